@@ -82,7 +82,10 @@ void worst_rescan(OptimiserWork& w, int NV, int W) {
 }
 
 bool converged(const OptimiserWork& w, int N, double fb, double fw) {
-  // NaN quotients compare false, so they never fail a test.
+  // A complex whose values are not all finite has found nothing: its
+  // quotient below would be NaN, which fails no test.
+  if (!std::isfinite(fb) || !std::isfinite(fw)) return false;
+  // With fb = fw = 0 the quotient is NaN and the parameter tests decide.
   if (std::fabs((fb - fw) / fb) > kObjectiveTol) return false;
   for (int i = 1; i <= N; ++i) {
     const double x = w.XC(i, w.IBEST);
@@ -214,12 +217,15 @@ void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective obje
   history_row(w, N, fb, fw, history);
   NITER = w.ITER;
   IERR(0) = w.converged ? 0 : 1;
-  // Relative to the bound: a bound of 0 gives an infinite or NaN quotient and
-  // no flag. The lower test comes second and wins.
+  // Within 1e-5 of the bound, relative to it, or held at the reflection's
+  // margin inside it: the relative test alone misses every bound of
+  // magnitude 0.1 or less, 0 included. The lower test comes second and wins.
   for (int i = 1; i <= N; ++i) {
     IERR(i) = 0;
-    if (std::fabs((xbest(i) - xmax(i)) / xmax(i)) < kBoundFlagTol) IERR(i) = 1;
-    if (std::fabs((xbest(i) - xmin(i)) / xmin(i)) < kBoundFlagTol) IERR(i) = -1;
+    if (std::fabs((xbest(i) - xmax(i)) / xmax(i)) < kBoundFlagTol || xbest(i) >= xmax(i) - kMargin)
+      IERR(i) = 1;
+    if (std::fabs((xbest(i) - xmin(i)) / xmin(i)) < kBoundFlagTol || xbest(i) <= xmin(i) + kMargin)
+      IERR(i) = -1;
   }
 }
 

@@ -186,8 +186,8 @@ const TwoVertexCase kReflections[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Reflection, ::testing::ValuesIn(kReflections),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Pushed against a bound, the search ends at the margin inside it; the flag
-// follows from the distance relative to the bound.
+// Pushed against a bound, the search ends at the margin inside it and is
+// flagged, whatever the bound's magnitude.
 TEST(ComplexOptimiser, EndsAtTheMarginInsideABound) {
   struct Case {
     double sign, x0, xmin, xmax, best;
@@ -195,10 +195,11 @@ TEST(ComplexOptimiser, EndsAtTheMarginInsideABound) {
   };
   const Case cases[] = {
       {-1, 0.5, 0, 1, 1 - 1e-6, 1},
-      {1, 0.5, 0, 1, 1e-6, 0},  // a bound of 0 never flags
+      {1, 0.5, 0, 1, 1e-6, -1},  // a bound of 0: at the margin
       {1, 1.5, 1, 2, 1 + 1e-6, -1},
-      {1, 0.07, 0.05, 0.1, 0.05 + 1e-6, 0},  // 1e-6 is 2e-5 of 0.05: no flag
-      {-1, -0.5, -1, -0.2, -0.2 - 1e-6, 1},  // 5e-6 of 0.2: flagged
+      {1, 0.07, 0.05, 0.1, 0.05 + 1e-6, -1},    // 1e-6 is 2e-5 of 0.05: at the margin
+      {-1, 0.03, 0, 0.0625, 0.0625 - 1e-6, 1},  // a small upper bound
+      {-1, -0.5, -1, -0.2, -0.2 - 1e-6, 1},     // 5e-6 of 0.2: flagged
   };
   for (const Case& c : cases) {
     auto s = make_search();
@@ -406,6 +407,29 @@ TEST(ComplexOptimiser, NaNIsNeverChosen) {
     EXPECT_FALSE(std::isnan(s->FBEST));
     EXPECT_LE(s->XBEST[0], 0.35);
     for (int j = 1; j <= s->NHIST; ++j) EXPECT_FALSE(std::isnan(s->HISTBEST(j))) << j;
+  }
+}
+
+// A search whose best value never becomes a finite number has found
+// nothing: it is not converged, whatever its complex looks like.
+TEST(ComplexOptimiser, NoFiniteValueIsNotConverged) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<double(const double*)> f;
+  };
+  const Case cases[] = {
+      {"PlusInfinityEverywhere", [](const double*) { return kInf; }},
+      {"NaNEverywhere", [](const double*) { return kNaN; }},
+      {"MinusInfinityEverywhere", [](const double*) { return -kInf; }},
+  };
+  for (const Case& c : cases) {
+    auto s = make_search();
+    s->run(c.f, 10, {0.5, 0.5}, {0.2, 0.2}, {0, 0}, {1, 1});
+    EXPECT_EQ(s->IERR(0), 1) << c.name;
+    EXPECT_EQ(s->NITER, 2001) << c.name;
+    EXPECT_EQ(s->NHIST, 201) << c.name;
+    EXPECT_FALSE(std::isfinite(s->FBEST)) << c.name;
   }
 }
 

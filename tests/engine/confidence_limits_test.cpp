@@ -186,13 +186,15 @@ TEST_F(LineProfile, StepLineLayoutAndCounter) {
 TEST_F(LineProfile, FirstStepAlreadyAboveTheTarget) {
   set_row(1, "0", "-50", "1000");
   CLCALC(s, env.ctx);
-  // Upper side of K = 1: the inner end is the estimate with FBEST.
+  // Upper side of K = 1: the inner end is the estimate with FBEST. The
+  // reduced optimisation at the midpoint finds no finite value: not
+  // converged.
   const auto groups = bisections(lines());
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(
       groups[1].front(),
       "***CLCALC*** CONF LIMIT BISECT:  0   0.00000  50.00000 100.00000   798.080       Inf       Inf   "
-      "0.00000   1.00000 123.25000     0   0   1   0");
+      "0.00000   1.00000 123.25000     1   0   1   0");
   // A bracket of 100 is still wider than 1e-6 after 20 halvings: the
   // bisection stops at its limit, 21 reduced optimisations in all.
   EXPECT_EQ(groups[1].size(), 21u);

@@ -375,7 +375,28 @@ TEST_F(EstimateTest, EmptyParmMaxCellEntersAsNotSet) {
   EXPECT_EQ(s.PMAX(1), 2.5);
   EXPECT_GE(s.NITER, 1);
   EXPECT_EQ(lines().size(), 36u + 4u + 3u + 33u);
-  EXPECT_EQ(lines()[42].substr(lines()[42].size() - 12), edit_F(-999, 12, 8));
+  // I3, I5 and three F12.8 fields, then PMAX; the inverted bounds hold the
+  // estimate at a bound, which the line flags.
+  EXPECT_EQ(lines()[42].substr(3 + 5 + 3 * 12, 12), edit_F(-999, 12, 8));
+  EXPECT_EQ(lines()[42].substr(3 + 5 + 4 * 12), " ***Convergence Error");
+}
+
+// Guesses at which the likelihood is infinite; at this clock reading every
+// start vertex is too, so the search never sees a finite value. That is no
+// convergence, and the window and the console say so.
+TEST_F(EstimateTest, ASearchWithNoFiniteValueIsNotConverged) {
+  load_sample('B');
+  const char* guesses[] = {"1.582636", "2.592177", "0.562130", "0.074365"};
+  for (int r = 1; r <= 4; ++r) ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_PARMS, 1, r, guesses[r - 1]));
+  env.clock.time.second = 0;
+  env.clock.time.hundredths = 24;
+  estimate();
+  EXPECT_FALSE(std::isfinite(s.FBEST));
+  EXPECT_EQ(s.IERR(0), 1);
+  EXPECT_EQ(s.NITER, 2001);
+  EXPECT_EQ(field_text(id::FIELD_CONVERGE), "1");
+  const std::string summary = lines()[36 + 3];
+  EXPECT_EQ(summary.substr(0, 21), "Optimization Errors 1") << summary;
 }
 
 // ---- Real fits ----
