@@ -27,6 +27,16 @@ struct XPow10Cache {
   FArray<double, 1, MAXDATA> pow;
 };
 
+// What the last Estimate Parameters fitted: its form (0 for none since start
+// or since the form was changed) and its data set. Limits and simulation
+// work around the estimates, so they run only on the same form and data.
+struct FitRecord {
+  int form = 0;
+  int ndata = 0;
+  FArray<double, 1, MAXDATA> x;
+  FArray<double, 1, MAXDATA> y;
+};
+
 struct AnalysisState {
   // Data set: points 1..NDATA, single-precision grid values widened.
   int NDATA = 0;
@@ -105,6 +115,8 @@ struct AnalysisState {
   FText<30> SPECIES;
   int ISPECIES = 0;
   FText<100> TITLE;
+
+  FitRecord fitted;
 
   // Quality-assurance simulation.
   FArray<double, 1, 4> PARMTRUE;

@@ -3,6 +3,7 @@
 // uniform generator, the clock, the dialog, the graphics and the optimiser's
 // working storage. No mutable globals: tests make fresh ones.
 #include <functional>
+#include <string_view>
 
 #include "runtime/clock.h"
 #include "runtime/console.h"
@@ -25,6 +26,10 @@ struct Context {
   std::function<void()> keep_alive;
   // Threads the simulation runs its data sets on; 0 for one per core.
   int simulation_workers = 0;
+  // Tells the user in the window what the console alone would hide (rows
+  // left out of the data set): a warning with an OK button. Unset, nothing
+  // is shown.
+  std::function<void(std::string_view title, std::string_view text)> warn = nullptr;
 };
 
 }  // namespace tess

@@ -205,6 +205,11 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
       console.line(scan_line(s, k, h, nparm, f));
     }
   }
+
+  s.fitted.form = s.MODOPT;
+  s.fitted.ndata = s.NDATA;
+  s.fitted.x = s.XDATA;
+  s.fitted.y = s.YDATA;
 }
 
 }  // namespace tess

@@ -1,8 +1,12 @@
 #include "shell/main_program.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/model_table.h"
+#include "engine/command_inputs.h"
 #include "engine/confidence_limits.h"
 #include "engine/estimate.h"
 #include "engine/qa_simulation.h"
@@ -23,6 +27,10 @@ constexpr int kStartForm = 2;
 // Seven characters each: they replace the template's "logCa" and "logTotIon".
 constexpr std::string_view kDataColumn1 = "logCa  ";
 constexpr std::string_view kDataColumn2 = "logTIon";
+// Titles of the boxes that refuse a command: the menu's texts.
+constexpr std::string_view kEstimateTitle = "Estimate Parameters";
+constexpr std::string_view kLimitsTitle = "Confidence Limits";
+constexpr std::string_view kSimulationTitle = "QASimulation";
 
 // The output cells of the parameter grid that a new estimation or a new
 // limit computation makes stale: rows 1..4, ParmEst to the last UCL flag, or
@@ -44,11 +52,26 @@ void redraw_graph(AnalysisState& s, Context& ctx) {
   if (s.GRAPHSHOWN) PLOTPREDLINE(s, ctx);
 }
 
+void warn(Window& window, std::string_view title, std::string_view text) {
+  window.WMessageBox(box::OK, box::WARNING_ICON, 1, text, title);
+}
+
+// A command whose inputs it cannot use is refused before anything changes.
+bool refused(const Commands::Check& check, std::string_view title, const AnalysisState& s, const Context& ctx,
+             Window& window) {
+  if (!check) return false;
+  const std::string why = check(s, ctx.dialog);
+  if (why.empty()) return false;
+  warn(window, title, why);
+  return true;
+}
+
 void run_command(int command, AnalysisState& s, Context& ctx, Window& window, const Commands& commands,
                  bool& QUIT) {
   Dialog& dialog = ctx.dialog;
   switch (command) {
     case id::CMD_ESTIMATE:
+      if (refused(commands.estimate_check, kEstimateTitle, s, ctx, window)) break;
       dialog.WDialogClearField(id::GRID_PREDLINE);
       dialog.WDialogClearField(id::GRID_HISTORY);
       clear_parameter_cells(dialog, kFirstEstimateColumn);
@@ -69,11 +92,13 @@ void run_command(int command, AnalysisState& s, Context& ctx, Window& window, co
       CONFIRMQUIT(window, QUIT);
       break;
     case id::CMD_CONFLIM:
+      if (refused(commands.limits_check, kLimitsTitle, s, ctx, window)) break;
       clear_parameter_cells(dialog, kFirstLimitColumn);
       s.MODE = 2;
       commands.conf_limits(s, ctx);
       break;
     case id::CMD_QASIM:
+      if (refused(commands.simulation_check, kSimulationTitle, s, ctx, window)) break;
       commands.qa_sim(s, ctx);  // sets its own modes
       break;
     default:  // the popup's own number 40001 among them
@@ -83,7 +108,9 @@ void run_command(int command, AnalysisState& s, Context& ctx, Window& window, co
 
 }  // namespace
 
-Commands program_commands() { return {ESTIMATE, CLCALC, QASIM, OUTPUTRESULTS}; }
+Commands program_commands() {
+  return {ESTIMATE, CLCALC, QASIM, OUTPUTRESULTS, estimate_refusal, limits_refusal, simulation_refusal};
+}
 
 int MAIN(AnalysisState& s, Context& ctx, Window& window) { return MAIN(s, ctx, window, program_commands()); }
 
@@ -98,6 +125,13 @@ int MAIN(AnalysisState& s, Context& ctx, Window& window, const Commands& command
   label_parameter_rows(s, ctx);
   ctx.dialog.WGridLabelColumn(id::GRID_DATA, 1, kDataColumn1);
   ctx.dialog.WGridLabelColumn(id::GRID_DATA, 2, kDataColumn2);
+
+  // What a command has to tell the user waits until it has finished, so the
+  // box stands beside the results it is about.
+  std::vector<std::pair<std::string, std::string>> notices;
+  auto previous_warn = std::exchange(ctx.warn, [&notices](std::string_view title, std::string_view text) {
+    notices.emplace_back(title, text);
+  });
 
   bool QUIT = false;
   int ITYPE = 0;
@@ -120,7 +154,10 @@ int MAIN(AnalysisState& s, Context& ctx, Window& window, const Commands& command
       default:  // resize and the rest
         break;
     }
+    for (const auto& [title, text] : notices) warn(window, title, text);
+    notices.clear();
   }
+  ctx.warn = std::move(previous_warn);
   window.WindowClose();
   return 0;
 }

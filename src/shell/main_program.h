@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "common/analysis_state.h"
 #include "common/context.h"
@@ -15,6 +16,10 @@ struct Commands {
   Routine conf_limits;  // CLCALC
   Routine qa_sim;       // QASIM
   Routine output;       // OUTPUTRESULTS
+  // Checked before a command changes anything: the text of a refusal, shown
+  // in a warning box, or "" to run. Unset, the command always runs.
+  using Check = std::function<std::string(const AnalysisState&, const Dialog&)>;
+  Check estimate_check = nullptr, limits_check = nullptr, simulation_check = nullptr;
 };
 Commands program_commands();
 

@@ -27,6 +27,7 @@ void model_list_changed(AnalysisState& s, Context& ctx) {
   if (ISEL == s.MODOPT) return;
   s.MODOPT = ISEL;
   s.NPARM = NPARMS(ISEL);
+  s.fitted.form = 0;  // the estimates are of another form
   label_parameter_rows(s, ctx);
   MODELCHANGED(s, ctx);
 }

@@ -1,5 +1,6 @@
 #include "toolkit/dialog_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -119,6 +120,59 @@ bool read_number(std::string_view text, res::CellKind kind, double& value) {
       return convert<double>(n, t, value);
   }
   return false;
+}
+
+namespace {
+
+void replace_all(std::string& s, std::string_view from, std::string_view to) {
+  for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+    s.replace(p, from.size(), to);
+}
+
+// Where a text is cut when it is quoted: at a character boundary of UTF-8.
+std::string quoted(std::string_view t) {
+  constexpr std::size_t kLongest = 24;
+  std::string s(t.substr(0, std::min(t.size(), kLongest)));
+  if (t.size() > kLongest) {
+    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+    if (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0xC0) s.pop_back();
+    s += "...";
+  }
+  return "\"" + s + "\"";
+}
+
+}  // namespace
+
+std::string why_not_a_number(std::string_view text, res::CellKind kind) {
+  const std::string_view t = trim(text);
+  const std::string q = quoted(t);
+  double v = 0;
+  // Each look-alike replaced by what it stands for: if that reads, name it.
+  struct LookAlike {
+    std::string_view from, to, what;
+  };
+  static constexpr LookAlike kLookAlikes[] = {
+      {"\xE2\x88\x92", "-", "a Unicode minus sign"},
+      {"\xC2\xA0", " ", "a no-break space"},
+      {"\xE2\x80\xAF", " ", "a narrow no-break space"},
+      {"\xE2\x80\x89", " ", "a thin space"},
+      {",", ".", "a decimal comma"},
+  };
+  std::string fixed(t), hints;
+  for (const LookAlike& l : kLookAlikes) {
+    if (t.find(l.from) == std::string_view::npos) continue;
+    replace_all(fixed, l.from, l.to);
+    hints += (hints.empty() ? "" : ", ") + std::string(l.what);
+  }
+  if (!hints.empty() && read_number(fixed, kind, v))
+    return q + " is not a number (" + hints + "; type " + std::string(trim(fixed)) + ")";
+  if (kind != res::CellKind::Double && read_number(t, res::CellKind::Double, v))
+    return q + (kind == res::CellKind::Integer ? " is not a whole number" : " is too large for the cell");
+  if (kind == res::CellKind::Double && !t.empty()) {
+    NumberText n;
+    if (split_number(t, n)) return q + " is too large";
+  }
+  return q + " is not a number";
 }
 
 std::vector<std::vector<std::string>> split_block(std::string_view block) {

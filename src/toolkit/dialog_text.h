@@ -20,6 +20,12 @@ std::string_view trim(std::string_view text);
 // as zero of its sign. Single values come back widened, exactly.
 bool read_number(std::string_view text, res::CellKind kind, double& value);
 
+// Why a text that read_number refuses is no number of the kind, in words for
+// the user: "\"1,25\" is not a number (a decimal comma; type 1.25)". Texts
+// pasted from a spreadsheet often carry a decimal comma, a Unicode minus sign
+// or a no-break space, and look like numbers on screen. Long texts are cut.
+std::string why_not_a_number(std::string_view text, res::CellKind kind);
+
 // A pasted block: lines are rows ("\n", "\r\n" or "\r"; a line end after the
 // last line adds no row). A line with a tab splits at every tab, empty fields
 // kept; a line without one splits at runs of blanks. A line with no field

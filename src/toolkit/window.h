@@ -12,12 +12,20 @@
 namespace tess {
 
 namespace msg {
-inline constexpr int MENU = 2;           // first value: command number
+inline constexpr int MENU = 2;  // first value: command number
 inline constexpr int EXPOSE = 7;
 inline constexpr int RESIZE = 8;
 inline constexpr int CLOSE_REQUEST = 9;
 inline constexpr int FIELD_CHANGED = 10;  // first value: field number
 }  // namespace msg
+
+// Message boxes: buttons and icons.
+namespace box {
+inline constexpr int OK = 0;
+inline constexpr int YES_NO = 3;
+inline constexpr int QUESTION_ICON = 2;
+inline constexpr int WARNING_ICON = 3;
+}  // namespace box
 
 struct Message {
   int value1 = 0;  // command number or field number
@@ -34,7 +42,8 @@ class Window {
   virtual void WMessageEnable(int type, int value) = 0;
   // Blocks until a message of an enabled type arrives.
   virtual void WMessage(int& type, Message& message) = 0;
-  // buttons 3: Yes and No; icon 2: question; default 1: the first button.
+  // buttons 0: OK, 3: Yes and No; icon 2: question, 3: warning; default 1:
+  // the first button.
   virtual void WMessageBox(int buttons, int icon, int default_button, std::string_view text,
                            std::string_view title) = 0;
   // Item 4: the answer to the last message box, 1 Yes, 2 No, 0 Cancel.

@@ -84,6 +84,7 @@ inline ::testing::AssertionResult same_state(const AnalysisState& a, const Analy
   TESS_SAME(SIMCOUNT);
   TESS_SAME(SIMAVG);
   TESS_SAME(PSIM);
+  TESS_SAME(fitted);
 #undef TESS_SAME
   if (differ.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "members differ: " << differ;

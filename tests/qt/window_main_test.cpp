@@ -179,5 +179,69 @@ TEST_F(WindowMainTest, EstimateAndLimitsFromTheMenuFillTheWindow) {
   EXPECT_GT(marked, 1000);                  // axes, numbers, markers and the line
 }
 
+// A command refused for its inputs shows its warning on the window; once it
+// is answered, the window shows what it showed before.
+TEST_F(WindowMainTest, ARefusedCommandWarnsAndLeavesTheWindowAsItWas) {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int boxes = 0;
+  window.set_box_hook([&](QMessageBox& box) {
+    if (++boxes == 1) {
+      title = box.windowTitle();
+      text = box.text();
+      icon = box.icon();
+      QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+    } else {
+      QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Yes)->click(); });
+    }
+  });
+
+  auto shown = [this] {
+    QStringList out;
+    DialogWidget* ui = window.dialog_widget();
+    for (int g : {id::GRID_DATA, id::GRID_PARMS, id::GRID_PREDLINE, id::GRID_HISTORY}) {
+      QAbstractItemModel* m = ui->grid(g)->model();
+      for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) out << m->index(r, c).data().toString();
+    }
+    for (int f : {id::FIELD_AIC, id::FIELD_AICNULL, id::FIELD_FBEST, id::FIELD_CONVERGE})
+      out << ui->field(f)->text();
+    return out;
+  };
+  QStringList before, after;
+  QImage graph_before, graph_after;
+  QTimer::singleShot(0, [&] {
+    DialogWidget* ui = window.dialog_widget();
+    paste_with_keys(*ui->grid(id::GRID_DATA), 1, 1, QString::fromStdString(::tess::test::sample_data('B')));
+    paste_with_keys(*ui->grid(id::GRID_PARMS), 1, 1,
+                    QString::fromStdString(::tess::test::sample_parameters('B')));
+    paste_with_keys(*ui->grid(id::GRID_PARMS), 3, 2, QStringLiteral("2,5"));  // ParmMin of logSlope
+    window.main_window()->action(id::CMD_GRAPH)->trigger();
+    when_idle(window, [&] {
+      before = shown();
+      graph_before = window.dialog_widget()->graph()->grab().toImage();
+      window.main_window()->action(id::CMD_ESTIMATE)->trigger();
+      when_idle(window, [&] {
+        after = shown();
+        graph_after = window.dialog_widget()->graph()->grab().toImage();
+        window.main_window()->action(id::CMD_EXIT)->trigger();
+      });
+    });
+  });
+
+  EXPECT_EQ(run_main(), 0);
+  EXPECT_EQ(boxes, 2);  // the warning, then the quit question
+  EXPECT_EQ(title, QStringLiteral("Estimate Parameters"));
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("logSlope, ParmMin: \"2,5\" is not a number (a decimal comma; type 2.5)")))
+      << text.toStdString();
+  EXPECT_FALSE(before.isEmpty());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(graph_after, graph_before);
+  EXPECT_EQ(state.MODE, 0);  // never set: the command did not run
+  EXPECT_EQ(state.fitted.form, 0);
+}
+
 }  // namespace
 }  // namespace tess::qt::test

@@ -72,7 +72,73 @@ TEST_F(ReadDataTest, RowsWithOneCellOrUnreadableTextAreSkipped) {
   type(6, "-0.5", "1.5");
   read();
   ASSERT_NO_FATAL_FAILURE(expect_points({{-0.5, 1.5}}));
-  EXPECT_EQ(lines(), std::vector<std::string>{"  1  -0.50000   1.50000"});
+  // The echo, then one line for each row left out.
+  EXPECT_EQ(lines(), (std::vector<std::string>{
+                         "  1  -0.50000   1.50000",
+                         "***READDATA*** ROW   1 LEFT OUT: logTotIon is empty",
+                         "***READDATA*** ROW   2 LEFT OUT: logCa is empty",
+                         "***READDATA*** ROW   3 LEFT OUT: logCa \"abc\" is not a number",
+                         "***READDATA*** ROW   4 LEFT OUT: logTotIon \"1.0x\" is not a number",
+                         "***READDATA*** ROW   5 LEFT OUT: logCa is empty",
+                     }));
+}
+
+// Texts pasted from a spreadsheet that look like numbers on screen: each row
+// is left out and named, with what makes it no number, on the console and
+// in the one warning the window shows.
+TEST_F(ReadDataTest, RowsLeftOutAreNamedWithTheirReason) {
+  std::vector<std::pair<std::string, std::string>> boxes;
+  env.ctx.warn = [&boxes](std::string_view title, std::string_view text) { boxes.emplace_back(title, text); };
+  env.dialog.user_paste(id::GRID_DATA, 1, 1,
+                        "-1.5\t0.75\n"
+                        "-1,25\t1,5\n"  // decimal commas
+                        "\xE2\x88\x92"
+                        "0.5\t2.0\n"           // a Unicode minus sign
+                        "0.25\t2.5\xC2\xA0\n"  // a trailing no-break space
+                        "\n"                   // a blank row is no data
+                        "abc\t\n"              // text and an empty cell
+                        "1e39\t1\n"            // beyond single precision
+                        "0.5\t1.25\n");
+  read();
+  ASSERT_NO_FATAL_FAILURE(expect_points({{-1.5, 0.75}, {0.5, 1.25}}));
+  const std::vector<std::string> why = {
+      "ROW   2 LEFT OUT: logCa \"-1,25\" is not a number (a decimal comma; type -1.25); "
+      "logTotIon \"1,5\" is not a number (a decimal comma; type 1.5)",
+      "ROW   3 LEFT OUT: logCa \"\xE2\x88\x92"
+      "0.5\" is not a number (a Unicode minus sign; type -0.5)",
+      "ROW   4 LEFT OUT: logTotIon \"2.5\xC2\xA0\" is not a number (a no-break space; type 2.5)",
+      "ROW   6 LEFT OUT: logCa \"abc\" is not a number; logTotIon is empty",
+      "ROW   7 LEFT OUT: logCa \"1e39\" is too large for the cell",
+  };
+  ASSERT_EQ(lines().size(), 2u + why.size());
+  for (std::size_t i = 0; i < why.size(); ++i) EXPECT_EQ(lines()[2 + i], "***READDATA*** " + why[i]);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first, "Data Set");
+  EXPECT_EQ(boxes[0].second.substr(0, 65),
+            "2 rows were read from the Data Set; 5 rows were left out:\n\nRow 2:");
+  for (const char* row : {"Row 3: logCa", "Row 4: logTotIon", "Row 6: logCa", "Row 7: logCa"})
+    EXPECT_NE(boxes[0].second.find(row), std::string::npos) << row;
+}
+
+// Ten rows are named, the rest counted; a read that leaves nothing out
+// tells nothing.
+TEST_F(ReadDataTest, TheWarningNamesTenRowsAndCountsTheRest) {
+  std::vector<std::string> boxes;
+  env.ctx.warn = [&boxes](std::string_view, std::string_view text) { boxes.emplace_back(text); };
+  for (int row = 1; row <= 13; ++row) type(row, "x", "1");
+  type(20, "1", "1");
+  read();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Row 10: logCa \"x\" is not a number\n"), std::string::npos);
+  EXPECT_EQ(boxes[0].find("Row 11:"), std::string::npos);
+  EXPECT_NE(boxes[0].find("\nand 3 more.\n"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0].substr(0, 34), "1 row was read from the Data Set; ");
+  EXPECT_EQ(lines().size(), 1u + 13u);
+
+  boxes.clear();
+  for (int row = 1; row <= 13; ++row) env.dialog.user_clear_cells(id::GRID_DATA, 1, row, 2, row);
+  read();
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ReadDataTest, AllTwoHundredRowsCountTheUnlabelledOnesToo) {
