@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/ids.h"
@@ -197,6 +198,51 @@ TEST_F(GridTest, DeleteLeavesReadOnlyCellsAlone) {
   press(&g, Qt::Key_Delete);
   EXPECT_TRUE(shown(g, 1, 1).isEmpty());
   EXPECT_EQ(shown(g, 5, 1).trimmed(), QStringLiteral("2.500000"));
+}
+
+TEST_F(GridTest, DeleteAndPasteActWhereKeyboardNavigationLeftTheCurrentCell) {
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int column, row;  // the current cell after the key
+    std::vector<std::pair<int, int>> selected;
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1, 1, {{1, 1}}},
+      {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, 2, 5, {{2, 5}}},
+      {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, 1, 6, {{1, 6}}},
+      {"Ctrl+Shift+Down", Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, 2, 7, {{2, 6}, {2, 7}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridView& g = grid(id::GRID_DATA);
+    dialog().WDialogClearField(id::GRID_DATA);
+    paste_at(g, 1, 1, QStringLiteral("1 2\n3 4\n5 6\n7 8\n9 10\n11 12\n13 14\n15 16"));
+    select(g, 2, 6, 2, 6);
+    g.setFocus();
+    press(&g, c.key, c.modifiers);
+    ASSERT_EQ(g.currentIndex(), g.model()->index(c.row - 1, c.column - 1));
+    // The window shows the current cell selected, and nothing else.
+    std::vector<std::pair<int, int>> selected;
+    for (const QModelIndex& i : g.selectionModel()->selectedIndexes()) {
+      selected.emplace_back(i.column() + 1, i.row() + 1);
+    }
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, c.selected);
+    // Delete clears just those cells; Ctrl+V pastes from the current cell on.
+    press(&g, Qt::Key_Delete);
+    for (int row = 1; row <= 8; ++row) {
+      for (int col : {1, 2}) {
+        const bool cleared =
+            std::find(c.selected.begin(), c.selected.end(), std::pair{col, row}) != c.selected.end();
+        EXPECT_EQ(shown(g, col, row).isEmpty(), cleared) << col << "," << row;
+      }
+    }
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    press(&g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shown(g, c.column, c.row), QStringLiteral("99"));
+  }
 }
 
 TEST_F(GridTest, CtrlCCopiesTheSelectionAsTabSeparatedText) {

@@ -24,6 +24,22 @@ class HeadingStyle final : public QProxyStyle {
   }
 };
 
+bool moves_the_current_cell(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 GridView::GridView(Dialog& dialog, const res::Control& control, QWidget* parent)
@@ -151,6 +167,22 @@ void GridView::finish_edit() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+}
+
+QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+  // Qt moves only the focus frame on Ctrl with a navigation key and leaves the
+  // selection behind, so Delete would clear cells away from where Ctrl+V
+  // pastes. As in a spreadsheet, the selection goes with the current cell
+  // (and Shift still extends it).
+  if (event && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->modifiers() & Qt::ControlModifier && moves_the_current_cell(key->key())) {
+      const QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ControlModifier);
+      return QTableView::selectionCommand(index, &plain);
+    }
+  }
+  return QTableView::selectionCommand(index, event);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

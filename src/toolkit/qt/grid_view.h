@@ -2,7 +2,8 @@
 // A grid of the dialog as a desktop grid: the cells of the dialog model,
 // typing into editable cells, Ctrl+V pastes a block from the current cell on,
 // Delete or Backspace clears the selected cells, Ctrl+C copies the selection
-// as tab-separated text.
+// as tab-separated text. The keys that move the current cell, Ctrl or not,
+// move the selection with it.
 #include <QStyle>
 #include <QTableView>
 #include <memory>
@@ -32,6 +33,8 @@ class GridView final : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 
  private:
   GridItemModel model_;
