@@ -29,6 +29,14 @@ float real(Dialog& d, int grid, int column, int row) {
   return v;
 }
 
+// The cell editor shown now; closed ones linger until they are deleted.
+QLineEdit* open_editor(GridView& g) {
+  for (QLineEdit* e : g.viewport()->findChildren<QLineEdit*>()) {
+    if (e->isVisible()) return e;
+  }
+  return nullptr;
+}
+
 void select(GridView& g, int column1, int row1, int column2, int row2) {
   QAbstractItemModel* m = g.model();
   make_current(g, column1, row1);
@@ -242,6 +250,59 @@ TEST_F(GridTest, DeleteAndPasteActWhereKeyboardNavigationLeftTheCurrentCell) {
     QApplication::clipboard()->setText(QStringLiteral("99"));
     press(&g, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(shown(g, c.column, c.row), QStringLiteral("99"));
+  }
+}
+
+TEST_F(GridTest, CtrlVInAnOpenEditorPastesABlockAsABlockAndAValueAsText) {
+  struct Shown {
+    int column, row;
+    const char* text;
+  };
+  struct Case {
+    const char* clipboard;
+    bool block;
+    std::vector<Shown> cells;  // rows 4 to 8; the cells not named stay empty
+  };
+  // The edit starts in column 1 of row 5 with a typed "9".
+  const std::vector<Case> cases = {
+      {"1\t2\n3\t4\n", true, {{1, 5, "1"}, {2, 5, "2"}, {1, 6, "3"}, {2, 6, "4"}}},
+      {"1\t2\r\n3\t4\r\n", true, {{1, 5, "1"}, {2, 5, "2"}, {1, 6, "3"}, {2, 6, "4"}}},
+      {"1\n3", true, {{1, 5, "1"}, {1, 6, "3"}}},
+      {"1\t2", true, {{1, 5, "1"}, {2, 5, "2"}}},
+      {"7.5", false, {{1, 5, "97.5"}}},
+      // One cell copied from a spreadsheet ends with a line end.
+      {"7.5\r\n", false, {{1, 5, "97.5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    GridView& g = grid(id::GRID_DATA);
+    dialog().WDialogClearField(id::GRID_DATA);
+    make_current(g, 1, 5);
+    g.setFocus();
+    press(&g, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    ASSERT_TRUE(g.editing());
+    QLineEdit* editor = open_editor(g);
+    ASSERT_NE(editor, nullptr);
+    QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+    press(editor, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(g.editing(), !c.block);
+    if (!c.block) {
+      EXPECT_EQ(editor->text(), QStringLiteral("97.5"));
+      press(editor, Qt::Key_Return);
+      settle();
+      EXPECT_FALSE(g.editing());
+    }
+    for (int row = 4; row <= 8; ++row) {
+      for (int col : {1, 2}) {
+        QString expected;
+        for (const Shown& s : c.cells) {
+          if (s.column == col && s.row == row) expected = QString::fromLatin1(s.text);
+        }
+        EXPECT_EQ(shown(g, col, row), expected) << col << "," << row;
+      }
+    }
+    EXPECT_EQ(g.currentIndex(), g.model()->index(4, 0));
   }
 }
 

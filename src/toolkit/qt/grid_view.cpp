@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <algorithm>
 #include <vector>
@@ -38,6 +39,13 @@ bool moves_the_current_cell(int key) {
     default:
       return false;
   }
+}
+
+// A block from a Windows clipboard ends its lines with CR LF.
+QString unix_lines(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
 }
 
 }  // namespace
@@ -109,11 +117,7 @@ void GridView::paste_text(const QString& block) {
   const QModelIndex at = currentIndex();
   const int column = at.isValid() ? at.column() + 1 : 1;
   const int row = at.isValid() ? at.row() + 1 : 1;
-  QString text = block;
-  // A block from a Windows clipboard ends its lines with CR LF.
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  model_.dialog().user_paste(grid_id(), column, row, text.toStdString());
+  model_.dialog().user_paste(grid_id(), column, row, unix_lines(block).toStdString());
 }
 
 void GridView::paste() { paste_text(QApplication::clipboard()->text()); }
@@ -167,6 +171,39 @@ void GridView::finish_edit() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!QTableView::edit(index, trigger, event)) return false;
+  // The editor takes Ctrl+V before the grid could see it.
+  if (QWidget* editor = indexWidget(index)) editor->installEventFilter(this);
+  return true;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor && editor->parent() == viewport() && paste_in_editor(editor)) return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+bool GridView::paste_in_editor(QWidget* editor) {
+  const QString clip = unix_lines(QApplication::clipboard()->text());
+  // A spreadsheet ends even a single copied cell with a line end.
+  const QString value = clip.endsWith(QLatin1Char('\n')) ? clip.chopped(1) : clip;
+  if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\n'))) {
+    if (value.size() == clip.size()) return false;
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return false;
+    line->insert(value);
+    return true;
+  }
+  // What was typed is not committed: the block's first value lands in this
+  // very cell and would overwrite it at once.
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  paste_text(clip);
+  return true;
 }
 
 QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index,

@@ -2,7 +2,9 @@
 // A grid of the dialog as a desktop grid: the cells of the dialog model,
 // typing into editable cells, Ctrl+V pastes a block from the current cell on,
 // Delete or Backspace clears the selected cells, Ctrl+C copies the selection
-// as tab-separated text. The keys that move the current cell, Ctrl or not,
+// as tab-separated text; in an open cell editor Ctrl+V pastes a block (text
+// with a tab or a line break) as Ctrl+V on the grid does, a single value as
+// text into the editor. The keys that move the current cell, Ctrl or not,
 // move the selection with it.
 #include <QStyle>
 #include <QTableView>
@@ -29,14 +31,20 @@ class GridView final : public QTableView {
   void copy() const;
   // Ends an edit under way and keeps what was typed.
   void finish_edit();
+  using QTableView::edit;  // the public slot beside the override below
   bool editing() const { return state() == QAbstractItemView::EditingState; }
 
  protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
 
  private:
+  // Ctrl+V in the cell editor; false leaves the paste to the editor.
+  bool paste_in_editor(QWidget* editor);
+
   GridItemModel model_;
   std::unique_ptr<QStyle> heading_style_;
 };
