@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -77,6 +79,60 @@ TEST_F(GridTest, PasteIsClippedAtTheGridsEnd) {
   EXPECT_TRUE(shown(g, 1, 199).isEmpty());
   EXPECT_TRUE(shown(g, 1, 200).isEmpty());
   EXPECT_EQ(real(dialog(), id::GRID_DATA, 2, 200), 3.0f);
+}
+
+// The message boxes that `g` shows now.
+std::vector<QMessageBox*> shown_boxes(GridView& g) {
+  std::vector<QMessageBox*> boxes;
+  for (QMessageBox* b : g.findChildren<QMessageBox*>()) {
+    if (b->isVisible()) boxes.push_back(b);
+  }
+  return boxes;
+}
+
+TEST_F(GridTest, APasteThatDoesNotFitSaysInOneWarningHowMuchWasLeftOut) {
+  // The heading that start-up gives the data grid's second column.
+  dialog().WGridLabelColumn(id::GRID_DATA, 2, "logTIon");
+  struct Case {
+    int grid, column, row;
+    const char* block;
+    const char* message;  // "" for no box
+  };
+  const std::vector<Case> cases = {
+      {id::GRID_DATA, 1, 199, "1 2\n3 4\n", ""},
+      {id::GRID_DATA, 1, 199, "1 2\n3 4\n5 6\n",
+       "The pasted block did not fit the grid: 1 row below row 200 was left out."},
+      {id::GRID_DATA, 2, 1, "1\t2\t3\n4\t5\t6\n",
+       "The pasted block did not fit the grid: 4 cells right of column logTIon were left out."},
+      {id::GRID_DATA, 1, 195, "1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n",
+       "The pasted block did not fit the grid: 2 rows below row 200 and 6 cells right of column logTIon were "
+       "left out."},
+      {id::GRID_PARMS, 1, 6, "1\n2\n",
+       "The pasted block did not fit the grid: 1 row below row 6 was left out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    GridView& g = grid(c.grid);
+    paste_with_keys(g, c.column, c.row, QString::fromLatin1(c.block));
+    settle();
+    // What fits is pasted, and stays while the box is up.
+    EXPECT_EQ(shown(g, c.column, c.row), QStringLiteral("1"));
+    const std::vector<QMessageBox*> boxes = shown_boxes(g);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    QMessageBox& box = *boxes.front();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Paste"));
+    EXPECT_EQ(box.text(), QString::fromLatin1(c.message));
+    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(box.isModal());
+    box.button(QMessageBox::Ok)->click();
+    settle();
+    EXPECT_TRUE(shown_boxes(g).empty());
+  }
 }
 
 TEST_F(GridTest, PasteWithoutACurrentCellStartsAtTheFirstCell) {

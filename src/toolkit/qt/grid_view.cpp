@@ -5,11 +5,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProxyStyle>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
 #include "toolkit/qt/dialog_units.h"
+#include "toolkit/qt/message_box.h"
 
 namespace tess::qt {
 
@@ -117,7 +120,38 @@ void GridView::paste_text(const QString& block) {
   const QModelIndex at = currentIndex();
   const int column = at.isValid() ? at.column() + 1 : 1;
   const int row = at.isValid() ? at.row() + 1 : 1;
-  model_.dialog().user_paste(grid_id(), column, row, unix_lines(block).toStdString());
+  const PasteLeftOut left_out =
+      model_.dialog().user_paste(grid_id(), column, row, unix_lines(block).toStdString());
+  if (left_out.any()) warn_left_out(left_out);
+}
+
+void GridView::warn_left_out(const PasteLeftOut& left_out) {
+  const int rows = model_.rowCount(), columns = model_.columnCount();
+  QString heading = model_.headerData(columns - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+  if (heading.isEmpty()) heading = QString::number(columns);
+  QStringList parts;
+  if (left_out.rows_below > 0) {
+    parts << QStringLiteral("%1 %2 below row %3")
+                 .arg(left_out.rows_below)
+                 .arg(left_out.rows_below == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                 .arg(rows);
+  }
+  if (left_out.cells_right > 0) {
+    parts << QStringLiteral("%1 %2 right of column %3")
+                 .arg(left_out.cells_right)
+                 .arg(left_out.cells_right == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
+                 .arg(heading);
+  }
+  const bool one = parts.size() == 1 && left_out.rows_below + left_out.cells_right == 1;
+  const QString text =
+      QStringLiteral("The pasted block did not fit the grid: %1 %2 left out.")
+          .arg(parts.join(QStringLiteral(" and ")), one ? QStringLiteral("was") : QStringLiteral("were"));
+  // The paste is done and needs no answer: the box does not hold up the
+  // event loop, yet keeps the window's input until it is closed.
+  auto* box = new QMessageBox(this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  setup_message_box(*box, 1, 3, 1, text, QStringLiteral("Paste"));
+  box->open();
 }
 
 void GridView::paste() { paste_text(QApplication::clipboard()->text()); }
