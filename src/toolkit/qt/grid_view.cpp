@@ -44,6 +44,12 @@ bool moves_the_current_cell(int key) {
   }
 }
 
+// The warning after a paste that did not fit; %1 names what was left out.
+constexpr const char* kLeftOutTitle = "Paste";
+constexpr const char* kLeftOutText = "The pasted block did not fit the grid: %1 %2 left out.";
+constexpr const char* kRowsBelow = "%1 %2 below row %3";
+constexpr const char* kCellsRight = "%1 %2 right of column %3";
+
 // A block from a Windows clipboard ends its lines with CR LF.
 QString unix_lines(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -131,26 +137,26 @@ void GridView::warn_left_out(const PasteLeftOut& left_out) {
   if (heading.isEmpty()) heading = QString::number(columns);
   QStringList parts;
   if (left_out.rows_below > 0) {
-    parts << QStringLiteral("%1 %2 below row %3")
+    parts << QString::fromLatin1(kRowsBelow)
                  .arg(left_out.rows_below)
                  .arg(left_out.rows_below == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
                  .arg(rows);
   }
   if (left_out.cells_right > 0) {
-    parts << QStringLiteral("%1 %2 right of column %3")
+    parts << QString::fromLatin1(kCellsRight)
                  .arg(left_out.cells_right)
                  .arg(left_out.cells_right == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
                  .arg(heading);
   }
   const bool one = parts.size() == 1 && left_out.rows_below + left_out.cells_right == 1;
   const QString text =
-      QStringLiteral("The pasted block did not fit the grid: %1 %2 left out.")
+      QString::fromLatin1(kLeftOutText)
           .arg(parts.join(QStringLiteral(" and ")), one ? QStringLiteral("was") : QStringLiteral("were"));
   // The paste is done and needs no answer: the box does not hold up the
   // event loop, yet keeps the window's input until it is closed.
   auto* box = new QMessageBox(this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  setup_message_box(*box, 1, 3, 1, text, QStringLiteral("Paste"));
+  setup_message_box(*box, 1, 3, 1, text, QString::fromLatin1(kLeftOutTitle));
   box->open();
 }
 
