@@ -461,21 +461,30 @@ bool Dialog::user_set_cell(int grid, int column, int row, std::string_view text)
   return true;
 }
 
-void Dialog::user_paste(int grid, int column, int row, std::string_view block) {
+PasteLeftOut Dialog::user_paste(int grid, int column, int row, std::string_view block) {
+  PasteLeftOut left_out;
   GridModel* g = find_grid(grid);
-  if (!g || !g->contains(column, row)) return;
+  if (!g || !g->contains(column, row)) return left_out;
   const auto lines = dialog_text::split_block(block);
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string>& fields = lines[i];
     const int r = row + static_cast<int>(i);
-    if (r > g->rows) break;
-    for (std::size_t j = 0; j < lines[i].size(); ++j) {
+    if (r > g->rows) {
+      if (!std::all_of(fields.begin(), fields.end(), is_blank)) ++left_out.rows_below;
+      continue;
+    }
+    for (std::size_t j = 0; j < fields.size(); ++j) {
       const int c = column + static_cast<int>(j);
-      if (c > g->columns) break;
+      if (c > g->columns) {
+        if (!is_blank(fields[j])) ++left_out.cells_right;
+        continue;
+      }
       if (!g->column(c).editable) continue;
-      set_typed(g->at(c, r), g->column(c).kind, lines[i][j]);
+      set_typed(g->at(c, r), g->column(c).kind, fields[j]);
       changed(grid, c, r);
     }
   }
+  return left_out;
 }
 
 void Dialog::user_clear_cells(int grid, int column1, int row1, int column2, int row2) {

@@ -69,6 +69,16 @@ struct ListModel {
   std::string edit_text;           // what the edit part shows
 };
 
+// What a paste left out because it fell outside the grid: the lines below
+// the last row, and the values right of the last column in the lines that
+// fit. Blank lines and blank values lose nothing and do not count.
+struct PasteLeftOut {
+  int rows_below = 0;
+  int cells_right = 0;
+  bool any() const { return rows_below > 0 || cells_right > 0; }
+  bool operator==(const PasteLeftOut&) const = default;
+};
+
 // What changed, for the observer: a grid cell (row and column > 0), a whole
 // grid or its headings (row = column = 0), a field or a list.
 struct DialogChange {
@@ -121,9 +131,10 @@ class Dialog {
 
   // The user's side, called by the window. Pasting fills cells from
   // (column, row) on: lines are rows, tabs or blanks separate columns; cells
-  // beyond the grid are dropped. Returns false when the cell is read-only.
+  // beyond the grid are dropped and counted in the result; read-only cells
+  // keep their contents. Setting a cell returns false when it is read-only.
   bool user_set_cell(int grid, int column, int row, std::string_view text);
-  void user_paste(int grid, int column, int row, std::string_view block);
+  PasteLeftOut user_paste(int grid, int column, int row, std::string_view block);
   void user_clear_cells(int grid, int column1, int row1, int column2, int row2);
   void user_select_item(int list, int item);
   void user_set_list_text(int list, std::string_view text);

@@ -144,6 +144,45 @@ TEST(CanvasImage, ResizingGivesAWhiteImageOfTheNewSize) {
   EXPECT_DOUBLE_EQ(f.canvas.aspect(), 100.0 / 80);
 }
 
+TEST(CanvasImage, AxisAndTickLinesArePureBlackOnePixelLines) {
+  Field f;
+  ::tess::test::draw_graph_frame(f.g, true, false);
+  const QImage& img = f.canvas.image();
+  const auto black = [&](int x, int y) { return img.pixel(x, y) == qRgb(0, 0, 0); };
+  // The plot area, from 0.15 to 0.95 of the field, y from the top.
+  const int left = int(0.15 * kWidth), right = int(0.95 * kWidth);
+  const int top = int(0.05 * kHeight), bottom = int(0.85 * kHeight);
+
+  // One column of pure black along the y axis, one row along the x axis.
+  int axis_columns = 0, axis_rows = 0;
+  for (int x = left - 3; x <= left + 3; ++x) {
+    bool all = true;
+    for (int y = top + 5; y <= bottom - 5; ++y) all = all && black(x, y);
+    axis_columns += all;
+  }
+  for (int y = bottom - 3; y <= bottom + 3; ++y) {
+    bool all = true;
+    for (int x = left + 5; x <= right - 5; ++x) all = all && black(x, y);
+    axis_rows += all;
+  }
+  EXPECT_EQ(axis_columns, 1);
+  EXPECT_EQ(axis_rows, 1);
+
+  // Inside the plot only the axes and their inward ticks are drawn: every
+  // pixel there is white or pure black, none smoothed to grey.
+  int grey = 0, ticks = 0;
+  for (int y = top - 1; y <= bottom + 1; ++y) {
+    for (int x = left - 1; x <= right + 1; ++x) {
+      const QRgb c = img.pixel(x, y);
+      if (c != qRgb(255, 255, 255) && c != qRgb(0, 0, 0)) ++grey;
+    }
+  }
+  // A tick stands off the y axis in the column just right of it: there is ink.
+  for (int y = top; y <= bottom - 5; ++y) ticks += black(left + 3, y);
+  EXPECT_EQ(grey, 0);
+  EXPECT_GE(ticks, 6);
+}
+
 TEST(CanvasImage, TheGraphsTitlesStandClearOfTheNumbersInsideTheField) {
   Field numbers, titles, whole;
   ::tess::test::draw_graph_frame(numbers.g, true, false);

@@ -4,8 +4,11 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/ids.h"
@@ -26,6 +29,14 @@ float real(Dialog& d, int grid, int column, int row) {
   float v = 0;
   d.WGridGetCellReal(grid, column, row, v);
   return v;
+}
+
+// The cell editor shown now; closed ones linger until they are deleted.
+QLineEdit* open_editor(GridView& g) {
+  for (QLineEdit* e : g.viewport()->findChildren<QLineEdit*>()) {
+    if (e->isVisible()) return e;
+  }
+  return nullptr;
 }
 
 void select(GridView& g, int column1, int row1, int column2, int row2) {
@@ -68,6 +79,60 @@ TEST_F(GridTest, PasteIsClippedAtTheGridsEnd) {
   EXPECT_TRUE(shown(g, 1, 199).isEmpty());
   EXPECT_TRUE(shown(g, 1, 200).isEmpty());
   EXPECT_EQ(real(dialog(), id::GRID_DATA, 2, 200), 3.0f);
+}
+
+// The message boxes that `g` shows now.
+std::vector<QMessageBox*> shown_boxes(GridView& g) {
+  std::vector<QMessageBox*> boxes;
+  for (QMessageBox* b : g.findChildren<QMessageBox*>()) {
+    if (b->isVisible()) boxes.push_back(b);
+  }
+  return boxes;
+}
+
+TEST_F(GridTest, APasteThatDoesNotFitSaysInOneWarningHowMuchWasLeftOut) {
+  // The heading that start-up gives the data grid's second column.
+  dialog().WGridLabelColumn(id::GRID_DATA, 2, "logTIon");
+  struct Case {
+    int grid, column, row;
+    const char* block;
+    const char* message;  // "" for no box
+  };
+  const std::vector<Case> cases = {
+      {id::GRID_DATA, 1, 199, "1 2\n3 4\n", ""},
+      {id::GRID_DATA, 1, 199, "1 2\n3 4\n5 6\n",
+       "The pasted block did not fit the grid: 1 row below row 200 was left out."},
+      {id::GRID_DATA, 2, 1, "1\t2\t3\n4\t5\t6\n",
+       "The pasted block did not fit the grid: 4 cells right of column logTIon were left out."},
+      {id::GRID_DATA, 1, 195, "1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n1\t2\t3\n",
+       "The pasted block did not fit the grid: 2 rows below row 200 and 6 cells right of column logTIon were "
+       "left out."},
+      {id::GRID_PARMS, 1, 6, "1\n2\n",
+       "The pasted block did not fit the grid: 1 row below row 6 was left out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    GridView& g = grid(c.grid);
+    paste_with_keys(g, c.column, c.row, QString::fromLatin1(c.block));
+    settle();
+    // What fits is pasted, and stays while the box is up.
+    EXPECT_EQ(shown(g, c.column, c.row), QStringLiteral("1"));
+    const std::vector<QMessageBox*> boxes = shown_boxes(g);
+    if (*c.message == '\0') {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    QMessageBox& box = *boxes.front();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Paste"));
+    EXPECT_EQ(box.text(), QString::fromLatin1(c.message));
+    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(box.isModal());
+    box.button(QMessageBox::Ok)->click();
+    settle();
+    EXPECT_TRUE(shown_boxes(g).empty());
+  }
 }
 
 TEST_F(GridTest, PasteWithoutACurrentCellStartsAtTheFirstCell) {
@@ -197,6 +262,104 @@ TEST_F(GridTest, DeleteLeavesReadOnlyCellsAlone) {
   press(&g, Qt::Key_Delete);
   EXPECT_TRUE(shown(g, 1, 1).isEmpty());
   EXPECT_EQ(shown(g, 5, 1).trimmed(), QStringLiteral("2.500000"));
+}
+
+TEST_F(GridTest, DeleteAndPasteActWhereKeyboardNavigationLeftTheCurrentCell) {
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int column, row;  // the current cell after the key
+    std::vector<std::pair<int, int>> selected;
+  };
+  const std::vector<Case> cases = {
+      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1, 1, {{1, 1}}},
+      {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, 2, 5, {{2, 5}}},
+      {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, 1, 6, {{1, 6}}},
+      {"Ctrl+Shift+Down", Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, 2, 7, {{2, 6}, {2, 7}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridView& g = grid(id::GRID_DATA);
+    dialog().WDialogClearField(id::GRID_DATA);
+    paste_at(g, 1, 1, QStringLiteral("1 2\n3 4\n5 6\n7 8\n9 10\n11 12\n13 14\n15 16"));
+    select(g, 2, 6, 2, 6);
+    g.setFocus();
+    press(&g, c.key, c.modifiers);
+    ASSERT_EQ(g.currentIndex(), g.model()->index(c.row - 1, c.column - 1));
+    // The window shows the current cell selected, and nothing else.
+    std::vector<std::pair<int, int>> selected;
+    for (const QModelIndex& i : g.selectionModel()->selectedIndexes()) {
+      selected.emplace_back(i.column() + 1, i.row() + 1);
+    }
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, c.selected);
+    // Delete clears just those cells; Ctrl+V pastes from the current cell on.
+    press(&g, Qt::Key_Delete);
+    for (int row = 1; row <= 8; ++row) {
+      for (int col : {1, 2}) {
+        const bool cleared =
+            std::find(c.selected.begin(), c.selected.end(), std::pair{col, row}) != c.selected.end();
+        EXPECT_EQ(shown(g, col, row).isEmpty(), cleared) << col << "," << row;
+      }
+    }
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    press(&g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(shown(g, c.column, c.row), QStringLiteral("99"));
+  }
+}
+
+TEST_F(GridTest, CtrlVInAnOpenEditorPastesABlockAsABlockAndAValueAsText) {
+  struct Shown {
+    int column, row;
+    const char* text;
+  };
+  struct Case {
+    const char* clipboard;
+    bool block;
+    std::vector<Shown> cells;  // rows 4 to 8; the cells not named stay empty
+  };
+  // The edit starts in column 1 of row 5 with a typed "9".
+  const std::vector<Case> cases = {
+      {"1\t2\n3\t4\n", true, {{1, 5, "1"}, {2, 5, "2"}, {1, 6, "3"}, {2, 6, "4"}}},
+      {"1\t2\r\n3\t4\r\n", true, {{1, 5, "1"}, {2, 5, "2"}, {1, 6, "3"}, {2, 6, "4"}}},
+      {"1\n3", true, {{1, 5, "1"}, {1, 6, "3"}}},
+      {"1\t2", true, {{1, 5, "1"}, {2, 5, "2"}}},
+      {"7.5", false, {{1, 5, "97.5"}}},
+      // One cell copied from a spreadsheet ends with a line end.
+      {"7.5\r\n", false, {{1, 5, "97.5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    GridView& g = grid(id::GRID_DATA);
+    dialog().WDialogClearField(id::GRID_DATA);
+    make_current(g, 1, 5);
+    g.setFocus();
+    press(&g, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    ASSERT_TRUE(g.editing());
+    QLineEdit* editor = open_editor(g);
+    ASSERT_NE(editor, nullptr);
+    QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+    press(editor, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(g.editing(), !c.block);
+    if (!c.block) {
+      EXPECT_EQ(editor->text(), QStringLiteral("97.5"));
+      press(editor, Qt::Key_Return);
+      settle();
+      EXPECT_FALSE(g.editing());
+    }
+    for (int row = 4; row <= 8; ++row) {
+      for (int col : {1, 2}) {
+        QString expected;
+        for (const Shown& s : c.cells) {
+          if (s.column == col && s.row == row) expected = QString::fromLatin1(s.text);
+        }
+        EXPECT_EQ(shown(g, col, row), expected) << col << "," << row;
+      }
+    }
+    EXPECT_EQ(g.currentIndex(), g.model()->index(4, 0));
+  }
 }
 
 TEST_F(GridTest, CtrlCCopiesTheSelectionAsTabSeparatedText) {

@@ -1,6 +1,7 @@
 // Pasting a block into a grid and clearing a range, as the desktop grid does.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,45 @@ TEST(DialogPaste, ClipsAtTheEdgesOfTheDataGrid) {
   EXPECT_EQ(filled, 6);
   EXPECT_EQ(d.InfoError(1), err::NONE);
 }
+
+struct LeftOutCase {
+  const char* name;
+  int grid, column, row;
+  const char* block;
+  PasteLeftOut left_out;
+  int filled;  // cells of the grid that the paste filled
+};
+
+class PasteLeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(PasteLeftOutTest, APasteSaysWhatFellOffTheGrid) {
+  const LeftOutCase& c = GetParam();
+  Dialog d;
+  EXPECT_EQ(d.user_paste(c.grid, c.column, c.row, c.block), c.left_out);
+  int filled = 0;
+  for (const Cell& cell : d.grid(c.grid).cells) filled += cell.state != State::Empty;
+  EXPECT_EQ(filled, c.filled);
+  EXPECT_EQ(d.InfoError(1), err::NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, PasteLeftOutTest,
+    ::testing::Values(
+        LeftOutCase{"fits", id::GRID_DATA, 1, 199, "1\t2\n3\t4\n", {0, 0}, 4},
+        LeftOutCase{"rows below the last", id::GRID_DATA, 1, 199, "1 2\n3 4\n5 6\n7 8\n", {2, 0}, 4},
+        LeftOutCase{"cells right of the last column", id::GRID_DATA, 2, 1, "1\t2\t3\n4\t5\n6", {0, 3}, 3},
+        // A row below the grid counts once, whatever it holds; its cells are not counted again.
+        LeftOutCase{"both", id::GRID_DATA, 1, 200, "1\t2\t3\n4\t5\t6\n7\t8\t9", {2, 1}, 2},
+        // Blank lines and blank fields lose nothing.
+        LeftOutCase{"blanks", id::GRID_DATA, 1, 200, "1\t2\t\t \n\n   \n\t\n", {0, 0}, 2},
+        // Read-only columns inside the grid take nothing, but lie inside it.
+        LeftOutCase{"read-only columns", id::GRID_PARMS, 3, 6, "1\t2\t3\t4\n5", {1, 0}, 2},
+        LeftOutCase{"outside the grid", id::GRID_DATA, 3, 1, "1\n2", {0, 0}, 0}),
+    [](const ::testing::TestParamInfo<LeftOutCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
 
 TEST(DialogPaste, ReadOnlyCellsInTheBlockAreSkipped) {
   Dialog d;

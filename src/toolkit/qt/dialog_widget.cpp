@@ -7,6 +7,7 @@
 
 #include "toolkit/qt/caption_label.h"
 #include "toolkit/qt/dialog_units.h"
+#include "toolkit/qt/drop_down_list.h"
 #include "toolkit/qt/graph_field.h"
 #include "toolkit/qt/grid_view.h"
 
@@ -88,7 +89,7 @@ QWidget* DialogWidget::make_field(const res::Control& c) {
 }
 
 QWidget* DialogWidget::make_list(const res::Control& c) {
-  auto* combo = new QComboBox(this);
+  auto* combo = new DropDownList(this);
   combo->setFont(qt_font(c.font, dialog_.resource().font));
   combo->setEditable(true);
   // What the user types is what the list holds: no completion, no new items.

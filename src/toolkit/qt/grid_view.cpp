@@ -4,11 +4,15 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProxyStyle>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
 #include "toolkit/qt/dialog_units.h"
+#include "toolkit/qt/message_box.h"
 
 namespace tess::qt {
 
@@ -23,6 +27,35 @@ class HeadingStyle final : public QProxyStyle {
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };
+
+bool moves_the_current_cell(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The warning after a paste that did not fit; %1 names what was left out.
+constexpr const char* kLeftOutTitle = "Paste";
+constexpr const char* kLeftOutText = "The pasted block did not fit the grid: %1 %2 left out.";
+constexpr const char* kRowsBelow = "%1 %2 below row %3";
+constexpr const char* kCellsRight = "%1 %2 right of column %3";
+
+// A block from a Windows clipboard ends its lines with CR LF.
+QString unix_lines(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
 
 }  // namespace
 
@@ -93,11 +126,38 @@ void GridView::paste_text(const QString& block) {
   const QModelIndex at = currentIndex();
   const int column = at.isValid() ? at.column() + 1 : 1;
   const int row = at.isValid() ? at.row() + 1 : 1;
-  QString text = block;
-  // A block from a Windows clipboard ends its lines with CR LF.
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  model_.dialog().user_paste(grid_id(), column, row, text.toStdString());
+  const PasteLeftOut left_out =
+      model_.dialog().user_paste(grid_id(), column, row, unix_lines(block).toStdString());
+  if (left_out.any()) warn_left_out(left_out);
+}
+
+void GridView::warn_left_out(const PasteLeftOut& left_out) {
+  const int rows = model_.rowCount(), columns = model_.columnCount();
+  QString heading = model_.headerData(columns - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+  if (heading.isEmpty()) heading = QString::number(columns);
+  QStringList parts;
+  if (left_out.rows_below > 0) {
+    parts << QString::fromLatin1(kRowsBelow)
+                 .arg(left_out.rows_below)
+                 .arg(left_out.rows_below == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+                 .arg(rows);
+  }
+  if (left_out.cells_right > 0) {
+    parts << QString::fromLatin1(kCellsRight)
+                 .arg(left_out.cells_right)
+                 .arg(left_out.cells_right == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
+                 .arg(heading);
+  }
+  const bool one = parts.size() == 1 && left_out.rows_below + left_out.cells_right == 1;
+  const QString text =
+      QString::fromLatin1(kLeftOutText)
+          .arg(parts.join(QStringLiteral(" and ")), one ? QStringLiteral("was") : QStringLiteral("were"));
+  // The paste is done and needs no answer: the box does not hold up the
+  // event loop, yet keeps the window's input until it is closed.
+  auto* box = new QMessageBox(this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  setup_message_box(*box, 1, 3, 1, text, QString::fromLatin1(kLeftOutTitle));
+  box->open();
 }
 
 void GridView::paste() { paste_text(QApplication::clipboard()->text()); }
@@ -151,6 +211,55 @@ void GridView::finish_edit() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!QTableView::edit(index, trigger, event)) return false;
+  // The editor takes Ctrl+V before the grid could see it.
+  if (QWidget* editor = indexWidget(index)) editor->installEventFilter(this);
+  return true;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor && editor->parent() == viewport() && paste_in_editor(editor)) return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+bool GridView::paste_in_editor(QWidget* editor) {
+  const QString clip = unix_lines(QApplication::clipboard()->text());
+  // A spreadsheet ends even a single copied cell with a line end.
+  const QString value = clip.endsWith(QLatin1Char('\n')) ? clip.chopped(1) : clip;
+  if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\n'))) {
+    if (value.size() == clip.size()) return false;
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return false;
+    line->insert(value);
+    return true;
+  }
+  // What was typed is not committed: the block's first value lands in this
+  // very cell and would overwrite it at once.
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  paste_text(clip);
+  return true;
+}
+
+QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+  // Qt moves only the focus frame on Ctrl with a navigation key and leaves the
+  // selection behind, so Delete would clear cells away from where Ctrl+V
+  // pastes. As in a spreadsheet, the selection goes with the current cell
+  // (and Shift still extends it).
+  if (event && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->modifiers() & Qt::ControlModifier && moves_the_current_cell(key->key())) {
+      const QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ControlModifier);
+      return QTableView::selectionCommand(index, &plain);
+    }
+  }
+  return QTableView::selectionCommand(index, event);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

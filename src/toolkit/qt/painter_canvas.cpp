@@ -100,10 +100,16 @@ void PainterCanvas::clear(Rgb background) {
 void PainterCanvas::clip(const FRect& r) { clip_ = r; }
 
 void PainterCanvas::line(FPoint a, FPoint b, const Pen& pen) {
+  const QPointF from = to_device(a), to = to_device(b);
+  // On screen a smoothed line of whole pixels across a fractional position
+  // spreads over two pixel rows or columns and shows grey: axes and ticks
+  // stay crisp black, as on paper, whose output keeps its smoothing.
+  const bool crisp = !is_hardcopy() && (from.x() == to.x() || from.y() == to.y());
   paint([&](QPainter& p) {
+    if (crisp) p.setRenderHint(QPainter::Antialiasing, false);
     // Square caps close the corner where two axis lines meet.
     p.setPen(QPen(qcolour(pen.colour), pen_width(pen), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawLine(to_device(a), to_device(b));
+    p.drawLine(from, to);
   });
 }
 
