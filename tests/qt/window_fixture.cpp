@@ -65,7 +65,7 @@ void settle() { QCoreApplication::processEvents(); }
 
 void when_idle(QtWindow& window, std::function<void()> fn) {
   QTimer::singleShot(0, [&window, fn = std::move(fn)]() mutable {
-    if (window.queue().empty()) {
+    if (window.queue().empty() && !window.busy()) {
       fn();
     } else {
       when_idle(window, std::move(fn));

@@ -1,5 +1,7 @@
 #include "toolkit/qt/event_queue.h"
 
+#include <algorithm>
+
 namespace tess::qt {
 
 void EventQueue::enable(int type, bool on) {
@@ -14,6 +16,10 @@ bool EventQueue::post(int type, Message message) {
   if (!enabled(type)) return false;
   queue_.emplace_back(type, message);
   return true;
+}
+
+bool EventQueue::contains(int type) const {
+  return std::any_of(queue_.begin(), queue_.end(), [type](const auto& m) { return m.first == type; });
 }
 
 std::pair<int, Message> EventQueue::pop() {

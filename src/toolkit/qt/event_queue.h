@@ -20,6 +20,7 @@ class EventQueue {
   std::size_t size() const { return queue_.size(); }
   // The type of the newest message, 0 when empty.
   int last_type() const { return queue_.empty() ? 0 : queue_.back().first; }
+  bool contains(int type) const;
   std::pair<int, Message> pop();
   void clear() { queue_.clear(); }
 

@@ -31,6 +31,15 @@ QAction* MainWindow::action(int command) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
+void MainWindow::set_busy(bool busy) {
+  if (busy) focus_before_busy_ = focusWidget();
+  menuBar()->setEnabled(!busy);
+  if (centralWidget()) centralWidget()->setEnabled(!busy);
+  if (!busy && focus_before_busy_ && focus_before_busy_->isEnabled()) {
+    focus_before_busy_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_) {
     event->accept();

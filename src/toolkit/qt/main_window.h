@@ -3,6 +3,7 @@
 // closes by itself: a close request (close box, system menu, Alt+F4) is
 // reported and ignored until the program closes the window.
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 
@@ -29,6 +30,10 @@ class MainWindow final : public QMainWindow {
   QAction* action(int command) const;
   // From now on a close request closes the window.
   void allow_close() { closing_ = true; }
+  // Busy: the menu bar and the dialog take no input and show it. The window
+  // itself stays enabled, so its close box and the message boxes it owns
+  // keep working. The focus comes back where it was.
+  void set_busy(bool busy);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -40,6 +45,7 @@ class MainWindow final : public QMainWindow {
   QMenu* popup_ = nullptr;
   std::map<int, QAction*> actions_;
   bool closing_ = false;
+  QPointer<QWidget> focus_before_busy_;
 };
 
 }  // namespace tess::qt

@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
 
@@ -34,8 +35,10 @@ QtWindow::~QtWindow() = default;
 void QtWindow::WInitialise() {}
 
 void QtWindow::post(int type, Message message) {
-  // An expose already waiting covers a second one.
+  // An expose already waiting covers a second one; a close request waiting
+  // anywhere covers the next, so the program asks its question once.
   if (type == msg::EXPOSE && queue_.last_type() == msg::EXPOSE) return;
+  if (type == msg::CLOSE_REQUEST && queue_.contains(msg::CLOSE_REQUEST)) return;
   queue_.post(type, message);
 }
 
@@ -70,10 +73,35 @@ void QtWindow::WindowOpen(int flags, int x, int y, int menu, int dialog, std::st
 void QtWindow::WMessageEnable(int type, int value) { queue_.enable(type, value != 0); }
 
 void QtWindow::WMessage(int& type, Message& message) {
+  end_busy();
   while (queue_.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   auto [t, m] = queue_.pop();
   type = t;
   message = m;
+  // Only a menu command can run long. The other messages finish at once;
+  // busy for them, the window would flash its controls disabled and drop
+  // typing that follows a field change (Tab on to the next field).
+  if (t == msg::MENU) begin_busy();
+}
+
+void QtWindow::begin_busy() {
+  if (!main_) return;
+  // A control that loses the focus here finishes what was typed before this
+  // message; what it posts now is still the user's.
+  main_->set_busy(true);
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  busy_ = true;
+}
+
+void QtWindow::end_busy() {
+  if (!busy_) return;
+  // Input that reached the display connection while the program was busy is
+  // delivered now, to the disabled controls, which drop it; enabled first,
+  // they would carry it out.
+  QGuiApplication::sync();
+  main_->set_busy(false);
+  QGuiApplication::restoreOverrideCursor();
+  busy_ = false;
 }
 
 void QtWindow::WMessageBox(int buttons, int icon, int default_button, std::string_view text_,
@@ -81,13 +109,19 @@ void QtWindow::WMessageBox(int buttons, int icon, int default_button, std::strin
   QMessageBox box(main_.get());
   setup_message_box(box, buttons, icon, default_button, text(text_), text(title));
   if (box_hook_) box_hook_(box);
+  // The box is a window of its own and takes input while the program is
+  // busy; the busy cursor over it would say otherwise.
+  if (busy_) QGuiApplication::restoreOverrideCursor();
   box.exec();
+  if (busy_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   last_answer_ = message_box_answer(box);
 }
 
 int QtWindow::WInfoDialog(int item) { return item == 4 ? last_answer_ : 0; }
 
 void QtWindow::WindowClose() {
+  if (busy_) QGuiApplication::restoreOverrideCursor();
+  busy_ = false;
   if (!main_) return;
   main_->allow_close();
   main_->close();
@@ -95,7 +129,11 @@ void QtWindow::WindowClose() {
   main_.reset();
 }
 
-void QtWindow::keep_alive() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void QtWindow::keep_alive() {
+  // While the program is busy the controls are disabled, so input is taken
+  // and dropped here, not put off to be carried out after the command.
+  QCoreApplication::processEvents(busy_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
 
 void QtWindow::graph_changed() {
   if (dialog_widget_ && dialog_widget_->graph()) dialog_widget_->graph()->update();

@@ -36,6 +36,9 @@ class QtWindow final : public Window {
   MainWindow* main_window() const { return main_.get(); }
   DialogWidget* dialog_widget() const { return dialog_widget_; }
   EventQueue& queue() { return queue_; }
+  // From handing a menu command to the program until its next wait, the
+  // program is busy with it: the menu and the dialog take no input meanwhile.
+  bool busy() const { return busy_; }
   // Repaints the graph field after the graphics drew into its image.
   void graph_changed();
   // Called with each message box once it is set up, before it is shown.
@@ -43,6 +46,8 @@ class QtWindow final : public Window {
 
  private:
   void post(int type, Message message);
+  void begin_busy();
+  void end_busy();
 
   Dialog& dialog_;
   const QImage* graph_image_;
@@ -51,6 +56,7 @@ class QtWindow final : public Window {
   DialogWidget* dialog_widget_ = nullptr;
   std::function<void(QMessageBox&)> box_hook_;
   int last_answer_ = 0;
+  bool busy_ = false;
 };
 
 }  // namespace tess::qt
