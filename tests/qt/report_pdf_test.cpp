@@ -150,6 +150,18 @@ TEST_F(ReportPdfTest, TwoPagesWithEveryBand) {
   EXPECT_FALSE(has(p2, "Parameter Summary"));
 }
 
+TEST_F(ReportPdfTest, TheTitlePrintsTypedCharactersAsTyped) {
+  // 29 characters in 34 bytes.
+  const std::string prefix = "Labor Müller – µg/L Ωmega Süd", species = "Cyprinella leedsi ♀";
+  env.dialog.user_set_field_text(id::FIELD_HDRPREFIX, prefix);
+  env.dialog.user_set_list_text(id::LIST_SPECIES, species);
+  OUTPUTRESULTS(env.state, env.ctx);
+  const std::vector<std::string> pages = pdf_pages(path);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const std::string& p : pages)
+    EXPECT_TRUE(has(p, prefix + "      " + species + "      TotIon vs ApproxCa+2      ModelB")) << p;
+}
+
 TEST_F(ReportPdfTest, ReportBeforeAnyAnalysis) {
   OUTPUTRESULTS(env.state, env.ctx);
   const std::vector<std::string> pages = pdf_pages(path);

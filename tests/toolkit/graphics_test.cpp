@@ -235,6 +235,11 @@ TEST(GraphicsText, TextKeepsLeadingBlanksAndDropsTrailingOnes) {
       {"LCL", 10, "LCL"},
       {"        ", 8, ""},
       {"abc", 0, ""},
+      // The length counts characters, not bytes.
+      {"µg/L", 2, "µg"},
+      {"Labor Müller", 9, "Labor Mül"},
+      {"αβγ", 3, "αβγ"},
+      {"𝑥𝑦", 1, "𝑥"},
   };
   for (const Case& c : cases) {
     Rig rig;
