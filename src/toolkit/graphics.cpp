@@ -393,7 +393,10 @@ void Graphics::DrawText(double x, double y, std::string_view text, int length) {
   // The length counts characters, so a cut never splits a typed "µ" or "Ω".
   const std::string_view used = utf8::prefix(text, static_cast<std::size_t>(std::max(length, 0)));
   trace("DrawText", {x, y, double(length)}, std::string(used));
-  draw_plain_text(x, y, trim_trailing(used));
+  // Trailing blanks stay: they count in the width that right and centred
+  // justification place. A text of blanks alone shows nothing.
+  if (trim_trailing(used).empty()) return;
+  draw_plain_text(x, y, used);
 }
 
 void Graphics::DrawReal(double x, double y, double value, std::string_view format, int format_length) {

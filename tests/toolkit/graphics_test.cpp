@@ -220,7 +220,7 @@ TEST(GraphicsClear, ClearsTheScreenWithWhite) {
 // ---------------------------------------------------------------------------
 // Text
 
-TEST(GraphicsText, TextKeepsLeadingBlanksAndDropsTrailingOnes) {
+TEST(GraphicsText, TextKeepsItsBlanksAsTheLengthGives) {
   struct Case {
     std::string text;
     int length;
@@ -229,8 +229,12 @@ TEST(GraphicsText, TextKeepsLeadingBlanksAndDropsTrailingOnes) {
   const Case cases[] = {
       {"WQC TotIon vs CaConc Regr", 25, "WQC TotIon vs CaConc Regr"},
       {"            TotIon vs ApproxCa+2      ModelB" + std::string(56, ' '), 100,
-       "            TotIon vs ApproxCa+2      ModelB"},
-      {"PName    ", 9, "PName"},
+       "            TotIon vs ApproxCa+2      ModelB" + std::string(56, ' ')},
+      {"PName    ", 9, "PName    "},
+      {"   Guess ", 9, "   Guess "},
+      {"DataFlag ", 9, "DataFlag "},
+      {"StdDev  ", 8, "StdDev  "},
+      {"StdDev  ", 7, "StdDev "},
       {"logLCMax", 3, "log"},
       {"LCL", 10, "LCL"},
       {"        ", 8, ""},
