@@ -305,18 +305,24 @@ TEST(PrinterPdf, AReportThatFillsTheDiskLeavesNoFileAndSaysWhy) {
     Told t;
     FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
     PrinterDevice device(t.console, clock, dir.string(), PrinterChoice::PdfOnly);
-    t.watch(device);
+    // What the folder holds when the user is told.
+    std::size_t files_when_told = 99;
+    device.set_failure_hook([&](const std::string& text) {
+      t.hook.push_back(text);
+      files_when_told = files_in(dir).size();
+    });
     Report r;
     r.draw(device);
     std::string out = "error " + std::to_string(r.dialog.InfoError(1)) + "\n";
+    out += "files when told " + std::to_string(files_when_told) + "\n";
     for (const auto& l : t.console.lines) out += "console " + l + "\n";
     for (const auto& h : t.hook) out += "hook " + h + "\n";
     return out;
   });
   const std::string line = "Cannot write the report to " +
                            (dir / "tessivane-report-20240305-140730.pdf").string() + ": File too large";
-  EXPECT_EQ(told,
-            "error " + std::to_string(err::HARDCOPY_FAILED) + "\nconsole " + line + "\nhook " + line + "\n");
+  EXPECT_EQ(told, "error " + std::to_string(err::HARDCOPY_FAILED) + "\nfiles when told 0\nconsole " + line +
+                      "\nhook " + line + "\n");
   EXPECT_TRUE(files_in(dir).empty()) << files_in(dir).front();
 }
 

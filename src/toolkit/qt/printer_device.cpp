@@ -98,10 +98,7 @@ class PageCanvas final : public PainterCanvas {
   }
   ~PageCanvas() override {
     if (painter_.isActive()) painter_.end();
-    if (file_ && !kept_) {
-      file_->close();
-      QFile::remove(file_->fileName());
-    }
+    discard();
   }
   bool ready() const { return painter_.isActive(); }
   void new_page() override {
@@ -129,7 +126,14 @@ class PageCanvas final : public PainterCanvas {
   // The temporary file, null for a printer.
   ReportFile* file() const { return file_.get(); }
   // The file has its own name now and stays.
-  void keep() { kept_ = true; }
+  void keep() { settled_ = true; }
+  // Removes the temporary file of a document that failed.
+  void discard() {
+    if (!file_ || settled_) return;
+    settled_ = true;
+    file_->close();
+    QFile::remove(file_->fileName());
+  }
 
   std::string stem;   // of the report's file name
   QString directory;  // where it goes
@@ -143,7 +147,7 @@ class PageCanvas final : public PainterCanvas {
   std::unique_ptr<ReportFile> file_;
   std::unique_ptr<QPagedPaintDevice> device_;
   QPainter painter_;
-  bool kept_ = false;
+  bool settled_ = false;  // kept under its name, or removed
 };
 
 std::unique_ptr<QPagedPaintDevice> pdf_writer(QPdfWriter* w, const HardcopyOptions& o) {
@@ -240,8 +244,9 @@ std::unique_ptr<Canvas> PrinterDevice::begin_file(const HardcopyOptions& options
   auto writer = pdf_writer(new QPdfWriter(device), options);
   auto page = std::make_unique<PageCanvas>(std::move(file), std::move(writer), options);
   if (!page->ready()) {
+    page->discard();
     fail(text(kCannotWrite, path, kPdfNotStarted));
-    return nullptr;  // the page removes its file
+    return nullptr;
   }
   page->stem = stem;
   page->directory = dir.absolutePath();
@@ -275,8 +280,10 @@ bool PrinterDevice::submit(std::unique_ptr<Canvas> document) {
     }
   }
   if (reason.empty()) reason = kNoFreeName;
+  // Gone before the user is told, who may leave the message open.
+  page->discard();
   fail(text(kCannotWrite, path, reason));
-  return false;  // the page removes its temporary file
+  return false;
 }
 
 }  // namespace tess::qt
