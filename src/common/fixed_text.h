@@ -1,36 +1,50 @@
 #pragma once
 // Fixed-length text, blank-padded: assigning cuts a longer text and pads a
 // shorter one with blanks, so the record keeps its size and copies as bytes.
+// The length counts characters of the UTF-8 text, not bytes: a typed "µ" or
+// "Ω" is one character and is never cut in half. Room is kept for N
+// characters of the longest UTF-8 form.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <ostream>
+#include <string>
 #include <string_view>
+
+#include "runtime/utf8.h"
 
 namespace tess {
 
 template <std::size_t N>
 class FText {
  public:
-  FText() { c_.fill(' '); }
+  FText() { *this = std::string_view(); }
   FText(std::string_view s) { *this = s; }  // NOLINT: implicit like the text it holds
   FText& operator=(std::string_view s) {
+    const std::string text = utf8::fit(s, N);
     c_.fill(' ');
-    std::copy_n(s.begin(), std::min(s.size(), N), c_.begin());
+    std::copy(text.begin(), text.end(), c_.begin());
+    bytes_ = text.size();
     return *this;
   }
-  std::string_view view() const { return {c_.data(), N}; }
+  // The text with its padding, as UTF-8.
+  std::string_view view() const { return {c_.data(), bytes_}; }
   operator std::string_view() const { return view(); }  // NOLINT
+  // Its length in characters.
   static constexpr std::size_t size() { return N; }
+  // Characters from `pos` on, at most `n` of them.
   std::string_view substr(std::size_t pos, std::size_t n = std::string_view::npos) const {
-    return view().substr(pos, n);
+    const std::string_view before = utf8::prefix(view(), pos);
+    return utf8::prefix(view().substr(before.size()), n);
   }
-  friend bool operator==(const FText& a, const FText& b) { return a.c_ == b.c_; }
+  friend bool operator==(const FText& a, const FText& b) { return a.view() == b.view(); }
   friend bool operator==(const FText& a, std::string_view b) { return a.view() == b; }
   friend std::ostream& operator<<(std::ostream& os, const FText& t) { return os << t.view(); }
 
  private:
-  std::array<char, N> c_;
+  static constexpr std::size_t kMaxBytesPerCharacter = 4;
+  std::array<char, N * kMaxBytesPerCharacter> c_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace tess

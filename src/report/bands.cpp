@@ -1,5 +1,7 @@
 #include "report/bands.h"
 
+#include "runtime/utf8.h"
+
 namespace tess::report {
 namespace {
 
@@ -57,7 +59,7 @@ void report_font(Graphics& g, int weight, float inches, float h) {
 }
 
 void draw_text(Graphics& g, float x, float y, std::string_view text) {
-  g.DrawText(double(x), double(y), text, static_cast<int>(text.size()));
+  g.DrawText(double(x), double(y), text, static_cast<int>(utf8::length(text)));
 }
 
 void draw_real(Graphics& g, float x, float y, double value, std::string_view format) {

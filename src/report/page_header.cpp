@@ -5,10 +5,12 @@
 #include "common/model_table.h"
 #include "report/bands.h"
 #include "resources/ids.h"
+#include "runtime/utf8.h"
 
 namespace tess {
 namespace {
 
+// Characters, not bytes: what was typed prints as typed.
 constexpr std::size_t HEADER_PIECE = 30;  // prefix and species: the first 30 characters
 constexpr std::size_t TITLE_LENGTH = 100;
 constexpr std::string_view TITLE_GAP = "      ";
@@ -32,12 +34,6 @@ struct TitleBandLayout {
   float y = 0.5f;
 };
 constexpr TitleBandLayout kTitleBand;
-
-std::string first_chars(std::string_view text, std::size_t n) {
-  std::string out(text.substr(0, n));
-  out.resize(n, ' ');
-  return out;
-}
 
 std::string_view trim_right(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -81,7 +77,7 @@ std::string compose_title(std::string_view prefix, std::string_view species, std
   title += TITLE_SUBJECT;
   title += TITLE_GAP;
   title += trim_right(model);
-  return first_chars(title, TITLE_LENGTH);
+  return utf8::fit(title, TITLE_LENGTH);
 }
 
 std::string analysis_date_text(const LocalTime& t) {
@@ -96,10 +92,10 @@ std::string analysis_date_text(const LocalTime& t) {
 void PRINTHEADER(AnalysisState& s, Context& ctx, float& BTOP) {
   std::string prefix;
   ctx.dialog.WDialogGetString(id::FIELD_HDRPREFIX, prefix);
-  s.HDRPREFIX = first_chars(prefix, HEADER_PIECE);
+  s.HDRPREFIX = utf8::fit(prefix, HEADER_PIECE);
   std::string species;
   ctx.dialog.WDialogGetMenu(id::LIST_SPECIES, s.ISPECIES, species);
-  s.SPECIES = first_chars(species, HEADER_PIECE);
+  s.SPECIES = utf8::fit(species, HEADER_PIECE);
   s.TITLE = report::compose_title(s.HDRPREFIX, s.SPECIES, MODELNAMES(s.MODOPT));
 
   BTOP = report::PAGE_HEIGHT;

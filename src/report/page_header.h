@@ -16,7 +16,7 @@ namespace report {
 
 // The 100-character title line from the 30-character prefix and species and
 // the model label: each piece without its trailing blanks, six blanks
-// between them, cut or padded to 100.
+// between them, cut or padded to 100 characters.
 std::string compose_title(std::string_view prefix, std::string_view species, std::string_view model);
 
 // "Analysis Date:  MM/DD/YYYY  HH:MM", 33 characters.

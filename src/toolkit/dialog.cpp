@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "runtime/edit_format.h"
+#include "runtime/utf8.h"
 #include "toolkit/dialog_text.h"
 #include "toolkit/error_codes.h"
 
@@ -75,11 +76,10 @@ res::CellKind field_cell_kind(res::ControlKind kind) {
   return kind == res::ControlKind::IntegerField ? res::CellKind::Integer : res::CellKind::Double;
 }
 
-// A field's new text, cut to its length limit: a text field keeps it as
-// text, a number field reads it as its number.
+// A field's new text, cut to its length limit in characters, never inside
+// one: a text field keeps it as text, a number field reads it as its number.
 void set_field_text(FieldModel& f, std::string_view text) {
-  if (f.max_length > 0 && text.size() > static_cast<std::size_t>(f.max_length))
-    text = text.substr(0, static_cast<std::size_t>(f.max_length));
+  if (f.max_length > 0) text = utf8::prefix(text, static_cast<std::size_t>(f.max_length));
   if (f.kind == res::ControlKind::TextField) {
     f.content.text = std::string(text);
     f.content.value = 0;

@@ -57,7 +57,7 @@ struct FieldModel {
   int id = 0;
   res::ControlKind kind = res::ControlKind::TextField;
   std::string_view format;  // the field's own number format, "" for none
-  int max_length = 0;       // text length limit, 0 for none
+  int max_length = 0;       // text length limit in characters, 0 for none
   bool read_only = false;
   Cell content;  // text fields keep State::Text (or Empty)
 };

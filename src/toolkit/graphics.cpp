@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "runtime/edit_format.h"
+#include "runtime/utf8.h"
 #include "toolkit/dialog.h"
 #include "toolkit/error_codes.h"
 
@@ -389,10 +390,13 @@ void Graphics::TextJustify(int code) {
 }
 
 void Graphics::DrawText(double x, double y, std::string_view text, int length) {
-  const std::string_view used =
-      text.substr(0, static_cast<std::size_t>(std::clamp<long>(length, 0L, static_cast<long>(text.size()))));
+  // The length counts characters, so a cut never splits a typed "µ" or "Ω".
+  const std::string_view used = utf8::prefix(text, static_cast<std::size_t>(std::max(length, 0)));
   trace("DrawText", {x, y, double(length)}, std::string(used));
-  draw_plain_text(x, y, trim_trailing(used));
+  // Trailing blanks stay: they count in the width that right and centred
+  // justification place. A text of blanks alone shows nothing.
+  if (trim_trailing(used).empty()) return;
+  draw_plain_text(x, y, used);
 }
 
 void Graphics::DrawReal(double x, double y, double value, std::string_view format, int format_length) {

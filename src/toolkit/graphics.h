@@ -65,6 +65,8 @@ class Graphics {
   void WGrTextFont(int family, int weight_flag /* 1 bold, 0 regular, -1 unchanged */, double width,
                    double height);
   void TextJustify(int code);  // 0 left, 1 centre, 2 right
+  // The first `length` characters of the UTF-8 `text`, trailing blanks
+  // included. Numbers are drawn without trailing blanks.
   void DrawText(double x, double y, std::string_view text, int length);
   void DrawReal(double x, double y, double value, std::string_view format, int format_length);
   void DrawInteger(double x, double y, int value, int width);

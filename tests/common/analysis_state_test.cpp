@@ -71,6 +71,23 @@ TEST(FText, PadsWithBlanksAndCutsAtItsLength) {
   EXPECT_EQ(s.HDRPREFIX, std::string(30, ' '));
 }
 
+TEST(FText, CountsCharactersOfTheUtf8Text) {
+  FText<4> t("µg/L and more");
+  EXPECT_EQ(t, "µg/L");
+  t = "Ωé";
+  EXPECT_EQ(t, "Ωé  ");  // padded to 4 characters, not 4 bytes
+  t = "αβγδε";
+  EXPECT_EQ(t, "αβγδ");
+  t = "ab😀cd";
+  EXPECT_EQ(t, "ab😀c");
+  EXPECT_EQ(t.substr(2, 2), "😀c");
+  EXPECT_EQ(t.substr(1), "b😀c");
+  // A copy is the same text.
+  const FText<4> copy = t;
+  EXPECT_EQ(copy, t);
+  EXPECT_EQ(copy.view(), "ab😀c");
+}
+
 struct FormRow {
   int m;
   const char* label;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "qt_test_support.h"
 #include "runtime/clock.h"
@@ -143,6 +144,44 @@ void draw_document(HardcopyDevice& device, Dialog& dialog) {
   g.ScreenOutput(true);
 }
 
+// A printer job that cannot be started (the print system has nowhere to put
+// the job: its temporary folder is a plain file) is told on the console and
+// to the failure hook, which the window shows. Run inside the printing test,
+// which owns the scheduler and the queue while it runs.
+void expect_a_failing_job_told() {
+  const Scratch dir("tess-cups", fs::temp_directory_path());
+  ASSERT_FALSE(dir.empty());
+  std::ofstream(dir / "plain-file") << "x";
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  const bool had_tmpdir = qEnvironmentVariableIsSet("TMPDIR");
+  qputenv("TMPDIR", QByteArray::fromStdString((dir / "plain-file").string()));
+
+  CaptureConsole console;
+  FixedClock clock;
+  PrinterDevice device(console, clock, dir.string());
+  std::vector<std::string> hook;
+  device.set_failure_hook([&hook](const std::string& text) { hook.push_back(text); });
+  Dialog dialog;
+  Graphics g;
+  g.set_dialog(&dialog);
+  g.set_hardcopy_device(&device);
+  g.GraphicsReset('H');
+  g.IGrHardcopy();
+  g.IGrHardcopy("S");
+  g.ScreenOutput(true);
+  if (had_tmpdir)
+    qputenv("TMPDIR", tmpdir);
+  else
+    qunsetenv("TMPDIR");
+
+  EXPECT_EQ(dialog.InfoError(1), err::HARDCOPY_FAILED);
+  const std::string line =
+      std::string("Cannot print the report on ") + kQueue + ": the printer could not be opened";
+  EXPECT_EQ(console.lines, std::vector<std::string>{line});
+  EXPECT_EQ(hook, std::vector<std::string>{line});
+  EXPECT_EQ(fs::file_size(dir / "plain-file"), 1u);
+}
+
 TEST(PrinterCups, TheReportGoesToTheDefaultPrinter) {
   CupsPdfPrinter cups;
   if (const std::string why = cups.set_up(); !why.empty())
@@ -208,6 +247,8 @@ TEST(PrinterCups, TheReportGoesToTheDefaultPrinter) {
   // The frame stands along the band's edges on page 1 only.
   EXPECT_FALSE(page_ink(copy, 1, QRect(72 - 2, 72 + 10, 5, 10)).empty());
   EXPECT_TRUE(page_ink(copy, 2, QRect(72 - 2, 72 + 10, 5, 10)).empty());
+
+  expect_a_failing_job_told();
 }
 
 }  // namespace

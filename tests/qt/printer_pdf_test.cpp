@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "qt_test_support.h"
 #include "runtime/clock.h"
@@ -242,6 +248,139 @@ TEST(PrinterPdf, AnUnwritableDirectoryIsReportedOnTheConsoleAndNothingElseIsLost
       << console.lines[0];
   EXPECT_FALSE(r.g.screen_held());
   EXPECT_EQ(fs::file_size(dir / "not-a-directory"), 1u);
+}
+
+// What a report device said: its console lines and what its failure hook
+// was given, which the window shows in a message box.
+struct Told {
+  CaptureConsole console;
+  std::vector<std::string> hook;
+  void watch(PrinterDevice& device) {
+    device.set_failure_hook([this](const std::string& text) { hook.push_back(text); });
+  }
+};
+
+std::vector<std::string> files_in(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  return out;
+}
+
+// Runs `work` in a child process whose files may grow to `limit` bytes at
+// most (a write beyond fails as on a full disk); its text comes back.
+template <class Work>
+std::string with_file_size_limit(rlim_t limit, Work work) {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = limit;
+    signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+    std::string out = setrlimit(RLIMIT_FSIZE, &r) == 0 ? work() : "no limit";
+    for (std::size_t at = 0; at < out.size();) {
+      const ssize_t n = write(fds[1], out.data() + at, out.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "\nchild ended badly";
+  return out;
+}
+
+TEST(PrinterPdf, AReportThatFillsTheDiskLeavesNoFileAndSaysWhy) {
+  const Scratch dir("tess-printer");
+  ASSERT_FALSE(dir.empty());
+  const std::string told = with_file_size_limit(4096, [&] {
+    Told t;
+    FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
+    PrinterDevice device(t.console, clock, dir.string(), PrinterChoice::PdfOnly);
+    // What the folder holds when the user is told.
+    std::size_t files_when_told = 99;
+    device.set_failure_hook([&](const std::string& text) {
+      t.hook.push_back(text);
+      files_when_told = files_in(dir).size();
+    });
+    Report r;
+    r.draw(device);
+    std::string out = "error " + std::to_string(r.dialog.InfoError(1)) + "\n";
+    out += "files when told " + std::to_string(files_when_told) + "\n";
+    for (const auto& l : t.console.lines) out += "console " + l + "\n";
+    for (const auto& h : t.hook) out += "hook " + h + "\n";
+    return out;
+  });
+  const std::string line = "Cannot write the report to " +
+                           (dir / "tessivane-report-20240305-140730.pdf").string() + ": File too large";
+  EXPECT_EQ(told, "error " + std::to_string(err::HARDCOPY_FAILED) + "\nfiles when told 0\nconsole " + line +
+                      "\nhook " + line + "\n");
+  EXPECT_TRUE(files_in(dir).empty()) << files_in(dir).front();
+}
+
+TEST(PrinterPdf, AFolderThatCannotTakeTheReportIsToldWithItsReason) {
+  const Scratch dir("tess-printer");
+  std::ofstream(dir / "plain-file") << "x";
+  const struct {
+    fs::path folder;
+    const char* reason;
+  } cases[] = {{dir / "plain-file", "Not a directory"}, {dir / "missing", "No such file or directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    Told t;
+    FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
+    PrinterDevice device(t.console, clock, c.folder.string(), PrinterChoice::PdfOnly);
+    t.watch(device);
+    Report r;
+    r.draw(device);
+    EXPECT_EQ(r.dialog.InfoError(1), err::HARDCOPY_FAILED);
+    const std::string line = "Cannot write the report to " +
+                             (c.folder / "tessivane-report-20240305-140730.pdf").string() + ": " + c.reason;
+    EXPECT_EQ(t.console.lines, std::vector<std::string>{line});
+    EXPECT_EQ(t.hook, std::vector<std::string>{line});
+  }
+  EXPECT_EQ(files_in(dir), std::vector<std::string>{"plain-file"});
+}
+
+TEST(PrinterPdf, AFileMadeUnderTheReportsNameMeanwhileIsKept) {
+  const Scratch dir("tess-printer");
+  Application app;
+  Told t;
+  FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
+  PrinterDevice device(t.console, clock, dir.string(), PrinterChoice::PdfOnly);
+  t.watch(device);
+  Graphics g;
+  Dialog dialog;
+  g.set_dialog(&dialog);
+  g.set_hardcopy_device(&device);
+  g.GraphicsReset('H');
+  g.IGrHardcopy();
+  g.WGrTextFont(102, 0, 0, 0.02);
+  g.DrawText(0.5, 0.5, "Written while another file took its name", 40);
+  // Until it is complete the report stands under a hidden name only.
+  ASSERT_EQ(files_in(dir), std::vector<std::string>{".tessivane-report-20240305-140730.pdf.part"});
+  std::ofstream(dir / "tessivane-report-20240305-140730.pdf") << "someone else's";
+  g.IGrHardcopy("S");
+
+  const fs::path second = dir / "tessivane-report-20240305-140730-2.pdf";
+  EXPECT_EQ(dialog.InfoError(1), err::NONE);
+  EXPECT_EQ(t.console.lines, std::vector<std::string>{"Report written to " + second.string()});
+  EXPECT_TRUE(t.hook.empty());
+  EXPECT_EQ(device.last_file(), second.string());
+  EXPECT_EQ(fs::file_size(dir / "tessivane-report-20240305-140730.pdf"), 14u);
+  EXPECT_NE(pdftotext(second, "-layout").find("Written while another file took its name"), std::string::npos);
+  auto names = files_in(dir);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"tessivane-report-20240305-140730-2.pdf",
+                                             "tessivane-report-20240305-140730.pdf"}));
 }
 
 }  // namespace

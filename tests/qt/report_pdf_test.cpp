@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +21,7 @@
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
 #include "support/environment.h"
+#include "toolkit/qt/painter_canvas.h"
 #include "toolkit/qt/printer_device.h"
 
 namespace tess {
@@ -148,6 +153,100 @@ TEST_F(ReportPdfTest, TwoPagesWithEveryBand) {
   EXPECT_TRUE(has(p2, "-1.8000 0.9187 1")) << p2;  // point 1
   EXPECT_TRUE(has(p2, "1.3500")) << p2;            // point 36's x
   EXPECT_FALSE(has(p2, "Parameter Summary"));
+}
+
+TEST_F(ReportPdfTest, TheTitlePrintsTypedCharactersAsTyped) {
+  // 29 characters in 34 bytes.
+  const std::string prefix = "Labor Müller – µg/L Ωmega Süd", species = "Cyprinella leedsi ♀";
+  env.dialog.user_set_field_text(id::FIELD_HDRPREFIX, prefix);
+  env.dialog.user_set_list_text(id::LIST_SPECIES, species);
+  OUTPUTRESULTS(env.state, env.ctx);
+  const std::vector<std::string> pages = pdf_pages(path);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const std::string& p : pages)
+    EXPECT_TRUE(has(p, prefix + "      " + species + "      TotIon vs ApproxCa+2      ModelB")) << p;
+}
+
+// Every word of a page of `pdftotext -bbox`, in points from the paper's
+// top-left corner.
+struct WordBox {
+  std::string text;
+  double x_min, y_min, x_max, y_max;
+  double centre() const { return (x_min + x_max) / 2; }
+};
+std::vector<WordBox> words_of_page(const std::string& bbox_html, int page) {
+  std::vector<WordBox> out;
+  std::size_t at = 0;
+  for (int p = 0; p < page; ++p) {
+    at = bbox_html.find("<page ", at);
+    if (at == std::string::npos) return out;
+    ++at;
+  }
+  const std::size_t end = bbox_html.find("</page>", at);
+  for (at = bbox_html.find("<word ", at); at < end; at = bbox_html.find("<word ", at + 1)) {
+    WordBox w{};
+    if (std::sscanf(bbox_html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                    &w.x_min, &w.y_min, &w.x_max, &w.y_max) != 4)
+      continue;
+    const std::size_t from = bbox_html.find('>', at) + 1;
+    w.text = bbox_html.substr(from, bbox_html.find("</word>", from) - from);
+    out.push_back(w);
+  }
+  return out;
+}
+
+// What the trailing blanks of `text` add to its width in the report font, in
+// points, for characters `inches` high (the height is the font's cell, as
+// the page draws it). Kerning counts: after an "L" a blank is a little
+// narrower.
+double trailing_points(const std::string& text, double inches) {
+  QFont f(qt::font_family(102));
+  f.setPixelSize(1000);
+  const QFontMetricsF fm(f);
+  const std::string word = text.substr(0, text.find_last_not_of(' ') + 1);
+  const double blanks =
+      fm.horizontalAdvance(QString::fromStdString(text)) - fm.horizontalAdvance(QString::fromStdString(word));
+  return blanks / fm.height() * inches * 72;
+}
+
+TEST_F(ReportPdfTest, BlankEndedHeadsStandWhereTheLayoutPutsTheirEnd) {
+  test::fill_plausible_state(env.state);
+  OUTPUTRESULTS(env.state, env.ctx);
+  const std::string html = qt::test::pdftotext(path, "-bbox");
+  const double left = 72;  // the page picture's left edge on the paper
+  // A blank of the 0.16-in body font is about 0.04 in.
+  ASSERT_NEAR(trailing_points("Guess ", 0.16), 0.04 * 72, 0.2 * 72 * 0.04);
+
+  const struct Head {
+    std::string text;
+    std::string word;  // its last word
+    int page;
+    double x;  // inches: where the layout puts the head's end or centre
+    int justify;
+    double inches;  // the character height
+  } heads[] = {
+      {"   Guess ", "Guess", 1, 1.63, 2, 0.16},
+      {"   Delta ", "Delta", 1, 2.33, 2, 0.16},
+      {"  95%UCL ", "95%UCL", 1, 6.28, 2, 0.16},
+      {"StdDev  ", "StdDev", 1, 5.9, 1, 0.16},  // the history's head of parameter 4
+      {"Reoptimized Other Parameters at CL ", "CL", 2, 6.0, 2, 0.16},
+      {"DataFlag ", "DataFlag", 2, 1.35, 1, 0.1},
+      {"DataFlag ", "DataFlag", 2, 6.15, 1, 0.1},
+  };
+  for (const Head& h : heads) {
+    SCOPED_TRACE(h.text + " at " + std::to_string(h.x));
+    const double at = left + h.x * 72, blanks = trailing_points(h.text, h.inches);
+    ASSERT_GT(blanks, 1.0);
+    const double want = h.justify == 2 ? at - blanks : at - blanks / 2;
+    bool found = false;
+    for (const WordBox& w : words_of_page(html, h.page)) {
+      const double got = h.justify == 2 ? w.x_max : w.centre();
+      if (w.text != h.word || std::abs(got - at) > 10) continue;
+      found = true;
+      EXPECT_NEAR(got, want, 0.1);
+    }
+    EXPECT_TRUE(found) << html;
+  }
 }
 
 TEST_F(ReportPdfTest, ReportBeforeAnyAnalysis) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "report/confidence_limits_band.h"
 #include "report/data_summary.h"
@@ -303,6 +304,43 @@ TEST_F(OutputResultsTest, GraphShowsTheDataLastRead) {
   const int line = find_call(env.calls, "PlotXY");
   ASSERT_GE(line, 0);
   for (double v : env.calls[line].args) EXPECT_EQ(v, 0.0);
+}
+
+// Heads that end in a blank keep it on paper: right-justified and centred
+// heads stand where the layout puts the blank's end, not the word's.
+TEST_F(OutputResultsTest, BlankEndedHeadsKeepTheirBlanksOnPaper) {
+  OUTPUTRESULTS(env.state, env.ctx);
+  ASSERT_NE(env.printer.document, nullptr);
+  const struct Head {
+    const char* text;
+    int page;
+    float x;  // inches from the band's left edge
+    int justify;
+  } heads[] = {
+      {"PName    ", 1, 0.25f, 0},
+      {"   Guess ", 1, 1.6f + 0.03f, 2},
+      {"   Delta ", 1, 2.3f + 0.03f, 2},
+      {"    PMin ", 1, 3.0f + 0.03f, 2},
+      {"    PMax ", 1, 3.7f + 0.03f, 2},
+      {"    PEst ", 1, 4.55f + 0.03f, 2},
+      {"  95%LCL ", 1, 5.4f + 0.03f, 2},
+      {"  95%UCL ", 1, 6.25f + 0.03f, 2},
+      {"StdDev  ", 1, 5.9f, 1},  // the history's head of parameter 4
+      {"Reoptimized Other Parameters at CL ", 2, 6.0f, 2},
+      {"DataFlag ", 2, 1.35f, 1},
+      {"DataFlag ", 2, 2.95f, 1},
+      {"DataFlag ", 2, 4.55f, 1},
+      {"DataFlag ", 2, 6.15f, 1},
+  };
+  for (const Head& h : heads) {
+    SCOPED_TRACE(std::string(h.text) + " at " + std::to_string(h.x));
+    const auto texts = test::page_texts(*env.printer.document, h.page);
+    const auto it = std::find_if(texts.begin(), texts.end(), [&](const Primitive* p) {
+      return p->text == h.text && std::abs(p->points[0].x - double(h.x) / 6.5) < 1e-9;
+    });
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ((*it)->style.justify, h.justify);
+  }
 }
 
 TEST_F(OutputResultsTest, FailedHardcopyStillEndsTheCommand) {

@@ -6,6 +6,7 @@
 
 #include "report_trace.h"
 #include "resources/ids.h"
+#include "runtime/utf8.h"
 #include "support/environment.h"
 #include "toolkit/error_codes.h"
 
@@ -72,6 +73,69 @@ INSTANTIATE_TEST_SUITE_P(
                   "   Lab 7" + blanks(12) + "TotIon vs ApproxCa+2" + blanks(6) + "ModelA"},
         TitleCase{"LongPrefixCut", kPrefix30 + " and more text beyond", "", 3,
                   kPrefix30 + blanks(12) + "TotIon vs ApproxCa+2" + blanks(6) + "ModelC"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Typed texts are cut after 30 characters, whatever their bytes, and
+// padded to 30 characters; the title counts characters too.
+struct TypedCase {
+  const char* name;
+  std::string prefix;
+  std::string species;
+  std::string kept_prefix;   // HDRPREFIX without its padding
+  std::string kept_species;  // SPECIES without its padding
+  std::string title;         // TITLE without its trailing blanks
+  friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const std::string kGreek30 = "αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖ";
+const std::string kAscii29 = "Lab 7 chronic toxicity run 12";
+const std::string kTail = "TotIon vs ApproxCa+2" + std::string(6, ' ');
+
+class TypedTextTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedTextTest, KeptByCharactersAndDrawnAsTyped) {
+  const TypedCase& c = GetParam();
+  test::Environment env;
+  env.dialog.user_set_field_text(id::FIELD_HDRPREFIX, c.prefix);
+  env.dialog.user_set_list_text(id::LIST_SPECIES, c.species);
+  float BTOP = 0;
+  const RecordingCanvas* paper = test::print_on_paper(env, [&] { PRINTHEADER(env.state, env.ctx, BTOP); });
+  ASSERT_NE(paper, nullptr);
+
+  auto padded = [](const std::string& s, std::size_t n) { return s + std::string(n - utf8::length(s), ' '); };
+  EXPECT_EQ(env.state.HDRPREFIX, padded(c.kept_prefix, 30));
+  EXPECT_EQ(env.state.SPECIES, padded(c.kept_species, 30));
+  EXPECT_EQ(env.state.TITLE, padded(c.title, 100));
+
+  const test::ReportTrace tr = test::read_trace(env.calls);
+  ASSERT_EQ(tr.drawn.size(), 3u);
+  EXPECT_EQ(tr.drawn[2].text, c.title);
+  EXPECT_EQ(tr.drawn[2].length, static_cast<int>(utf8::length(c.title)));
+  const auto texts = paper->texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[2], c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedTextTest,
+    ::testing::Values(
+        TypedCase{"Ascii", "Lab 7", "Daphnia magna", "Lab 7", "Daphnia magna",
+                  "Lab 7" + blanks(6) + "Daphnia magna" + blanks(6) + kTail + "ModelB"},
+        TypedCase{"AccentsDashAndMicro", "Labor Müller – µg/L Ωmega", "Hyalella azteca",
+                  "Labor Müller – µg/L Ωmega", "Hyalella azteca",
+                  "Labor Müller – µg/L Ωmega" + blanks(6) + "Hyalella azteca" + blanks(6) + kTail + "ModelB"},
+        TypedCase{"MicroAtTheCut", kAscii29 + "µg/L", "Cu µg/L", kAscii29 + "µ", "Cu µg/L",
+                  kAscii29 + "µ" + blanks(6) + "Cu µg/L" + blanks(6) + kTail + "ModelB"},
+        // Both pieces full: 98 characters before the model label, which keeps "Mo".
+        TypedCase{"ThirtyGreekLetters", kGreek30, kGreek30, kGreek30, kGreek30,
+                  kGreek30 + blanks(6) + kGreek30 + blanks(6) + kTail + "Mo"},
+        TypedCase{"ThirtyOneGreekLetters", kGreek30 + "Η", "Ελληνικά", kGreek30, "Ελληνικά",
+                  kGreek30 + blanks(6) + "Ελληνικά" + blanks(6) + kTail + "ModelB"},
+        TypedCase{"FourByteLetterLastKept", kAscii29 + "𝑥 = 1", "", kAscii29 + "𝑥", "",
+                  kAscii29 + "𝑥" + blanks(12) + kTail + "ModelB"},
+        TypedCase{"EmojiFirstCut", kAscii29 + "A😀", "Pimephales 😀 promelas", kAscii29 + "A",
+                  "Pimephales 😀 promelas",
+                  kAscii29 + "A" + blanks(6) + "Pimephales 😀 promelas" + blanks(6) + kTail + "ModelB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageHeader, SelectedSpeciesItem) {

@@ -155,6 +155,23 @@ TEST(DialogFields, HeaderPrefixKeepsWhatWasTypedUpToSeventyFiveCharacters) {
   EXPECT_EQ(d.InfoError(1), err::NONE);
 }
 
+TEST(DialogFields, HeaderPrefixLimitCountsCharactersNotBytes) {
+  Dialog d;
+  std::string text;
+  // 80 Greek letters of two bytes each: 75 letters stay, none cut in half.
+  std::string greek;
+  for (int k = 0; k < 80; ++k) greek += k % 2 ? "Ω" : "µ";
+  d.user_set_field_text(id::FIELD_HDRPREFIX, greek);
+  d.WDialogGetString(id::FIELD_HDRPREFIX, text);
+  EXPECT_EQ(text, greek.substr(0, 150));
+  // Four-byte characters at the limit.
+  std::string wide(74, 'a');
+  wide += "😀😀";
+  d.user_set_field_text(id::FIELD_HDRPREFIX, wide);
+  d.WDialogGetString(id::FIELD_HDRPREFIX, text);
+  EXPECT_EQ(text, std::string(74, 'a') + "😀");
+}
+
 TEST(DialogFields, ResultFieldsCannotBeEditedByTheUser) {
   Dialog d;
   d.WDialogPutDouble(id::FIELD_FBEST, -12.25);

@@ -220,7 +220,7 @@ TEST(GraphicsClear, ClearsTheScreenWithWhite) {
 // ---------------------------------------------------------------------------
 // Text
 
-TEST(GraphicsText, TextKeepsLeadingBlanksAndDropsTrailingOnes) {
+TEST(GraphicsText, TextKeepsItsBlanksAsTheLengthGives) {
   struct Case {
     std::string text;
     int length;
@@ -229,12 +229,21 @@ TEST(GraphicsText, TextKeepsLeadingBlanksAndDropsTrailingOnes) {
   const Case cases[] = {
       {"WQC TotIon vs CaConc Regr", 25, "WQC TotIon vs CaConc Regr"},
       {"            TotIon vs ApproxCa+2      ModelB" + std::string(56, ' '), 100,
-       "            TotIon vs ApproxCa+2      ModelB"},
-      {"PName    ", 9, "PName"},
+       "            TotIon vs ApproxCa+2      ModelB" + std::string(56, ' ')},
+      {"PName    ", 9, "PName    "},
+      {"   Guess ", 9, "   Guess "},
+      {"DataFlag ", 9, "DataFlag "},
+      {"StdDev  ", 8, "StdDev  "},
+      {"StdDev  ", 7, "StdDev "},
       {"logLCMax", 3, "log"},
       {"LCL", 10, "LCL"},
       {"        ", 8, ""},
       {"abc", 0, ""},
+      // The length counts characters, not bytes.
+      {"µg/L", 2, "µg"},
+      {"Labor Müller", 9, "Labor Mül"},
+      {"αβγ", 3, "αβγ"},
+      {"𝑥𝑦", 1, "𝑥"},
   };
   for (const Case& c : cases) {
     Rig rig;

@@ -5,6 +5,7 @@
 // The page picture (options 1, 2, in points) lies at the offsets of options
 // 3 and 4 from the left and top edges of the paper; option 5 is the
 // orientation, 0 portrait.
+#include <functional>
 #include <string>
 
 #include "runtime/clock.h"
@@ -33,24 +34,40 @@ enum class PrinterChoice {
   PdfOnly,  // behave as if no printer were installed
 };
 
+// A report file is written under a hidden temporary name in its folder and
+// takes its own name only once it is complete, so a failed write (a full
+// disk) never leaves a partial report behind. A failure is named on the
+// console with the system's reason, and passed to the failure hook, which
+// the window shows to its user.
 class PrinterDevice final : public HardcopyDevice {
  public:
+  using FailureHook = std::function<void(const std::string& text)>;
+
   PrinterDevice(Console& console, Clock& clock, std::string directory = ".",
                 PrinterChoice choice = PrinterChoice::Default);
   std::unique_ptr<Canvas> begin(const HardcopyOptions& options) override;
   bool submit(std::unique_ptr<Canvas> document) override;
 
-  // The PDF file of the last document begun without a printer ("" if none).
+  void set_directory(std::string directory) { directory_ = std::move(directory); }
+  void set_choice(PrinterChoice choice) { choice_ = choice; }
+  // Called with the console line of every failure.
+  void set_failure_hook(FailureHook hook) { failure_hook_ = std::move(hook); }
+
+  // The PDF file of the last document written without a printer ("" if none).
   const std::string& last_file() const { return last_file_; }
 
  private:
   std::unique_ptr<Canvas> begin_file(const HardcopyOptions& options);
+  void fail(const std::string& text);
 
   Console& console_;
   Clock& clock_;
   std::string directory_;
   PrinterChoice choice_;
+  FailureHook failure_hook_;
   std::string last_file_;
+  // The printer of the document being printed; empty for a file.
+  std::string printer_name_;
 };
 
 }  // namespace tess::qt

@@ -1,6 +1,8 @@
 #include "toolkit/qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <string>
+#include <string_view>
 
 #include "resources/ids.h"
 #include "toolkit/qt/dialog_units.h"
@@ -12,6 +14,10 @@
 namespace tess::qt {
 
 namespace {
+
+constexpr int kBoxOk = 1;
+constexpr int kBoxExclamation = 3;
+constexpr std::string_view kReportFailureTitle = "Output Results";
 
 std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
   if (QCoreApplication::instance()) return nullptr;
@@ -37,6 +43,11 @@ struct QtToolkit::Impl {
     graphics.set_hardcopy_device(&printer);
     graphics.set_dialog(&dialog);
     screen.set_on_change([this] { window.graph_changed(); });
+    // A report that could not be printed or written is told in the window
+    // too: its user does not watch the console.
+    printer.set_failure_hook([this](const std::string& text) {
+      window.WMessageBox(kBoxOk, kBoxExclamation, 1, text, kReportFailureTitle);
+    });
   }
 
   std::unique_ptr<QApplication> app;  // null when the application is someone else's
@@ -61,5 +72,6 @@ Graphics& QtToolkit::graphics() { return impl_->graphics; }
 Window& QtToolkit::window() { return impl_->window; }
 QtWindow& QtToolkit::qt_window() { return impl_->window; }
 ImageCanvas& QtToolkit::screen() { return impl_->screen; }
+PrinterDevice& QtToolkit::printer() { return impl_->printer; }
 
 }  // namespace tess::qt

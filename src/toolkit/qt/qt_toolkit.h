@@ -12,6 +12,7 @@
 namespace tess::qt {
 
 class ImageCanvas;
+class PrinterDevice;
 class QtWindow;
 
 class QtToolkit {
@@ -27,7 +28,8 @@ class QtToolkit {
   Window& window();
 
   QtWindow& qt_window();
-  ImageCanvas& screen();  // the graph field's image
+  ImageCanvas& screen();     // the graph field's image
+  PrinterDevice& printer();  // the hardcopy device
 
  private:
   struct Impl;
