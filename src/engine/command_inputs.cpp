@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "shell/read_data.h"
 #include "toolkit/dialog_text.h"
@@ -16,9 +17,9 @@ constexpr int kColSpread = 2;
 constexpr int kColMin = 3;
 constexpr int kColMax = 4;
 
-constexpr std::string_view kEstimate = "Estimate Parameters";
-constexpr std::string_view kLimits = "Confidence Limits";
-constexpr std::string_view kSimulation = "QASimulation";
+const std::string_view kEstimate = res::command_text(id::CMD_ESTIMATE);
+const std::string_view kLimits = res::command_text(id::CMD_CONFLIM);
+const std::string_view kSimulation = res::command_text(id::CMD_QASIM);
 
 std::string trimmed(const std::string& s) { return std::string(dialog_text::trim(s)); }
 

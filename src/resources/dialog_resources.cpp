@@ -249,4 +249,10 @@ const MenuResource& main_menu() {
   return m;
 }
 
+std::string_view command_text(int command) {
+  for (const MenuItem& item : main_menu().items)
+    if (item.command == command) return item.text;
+  return "";
+}
+
 }  // namespace tess::res

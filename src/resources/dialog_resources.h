@@ -111,5 +111,8 @@ struct MenuResource {
 const DialogResource& main_dialog();      // dialog 110
 const RowTemplate& row_template(int id);  // 101..104; an empty one (id 0) for other numbers
 const MenuResource& main_menu();          // menu 30001
+// The menu's text of a command ("Estimate Parameters"), "" for no item: the
+// name the window gives the command, in the titles of its boxes too.
+std::string_view command_text(int command);
 
 }  // namespace tess::res

@@ -11,6 +11,7 @@
 #include "engine/estimate.h"
 #include "engine/qa_simulation.h"
 #include "report/output_results.h"
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "shell/model_change.h"
 #include "shell/plot_data.h"
@@ -27,10 +28,6 @@ constexpr int kStartForm = 2;
 // Seven characters each: they replace the template's "logCa" and "logTotIon".
 constexpr std::string_view kDataColumn1 = "logCa  ";
 constexpr std::string_view kDataColumn2 = "logTIon";
-// Titles of the boxes that refuse a command: the menu's texts.
-constexpr std::string_view kEstimateTitle = "Estimate Parameters";
-constexpr std::string_view kLimitsTitle = "Confidence Limits";
-constexpr std::string_view kSimulationTitle = "QASimulation";
 
 // The output cells of the parameter grid that a new estimation or a new
 // limit computation makes stale: rows 1..4, ParmEst to the last UCL flag, or
@@ -71,7 +68,7 @@ void run_command(int command, AnalysisState& s, Context& ctx, Window& window, co
   Dialog& dialog = ctx.dialog;
   switch (command) {
     case id::CMD_ESTIMATE:
-      if (refused(commands.estimate_check, kEstimateTitle, s, ctx, window)) break;
+      if (refused(commands.estimate_check, res::command_text(id::CMD_ESTIMATE), s, ctx, window)) break;
       dialog.WDialogClearField(id::GRID_PREDLINE);
       dialog.WDialogClearField(id::GRID_HISTORY);
       clear_parameter_cells(dialog, kFirstEstimateColumn);
@@ -92,13 +89,13 @@ void run_command(int command, AnalysisState& s, Context& ctx, Window& window, co
       CONFIRMQUIT(window, QUIT);
       break;
     case id::CMD_CONFLIM:
-      if (refused(commands.limits_check, kLimitsTitle, s, ctx, window)) break;
+      if (refused(commands.limits_check, res::command_text(id::CMD_CONFLIM), s, ctx, window)) break;
       clear_parameter_cells(dialog, kFirstLimitColumn);
       s.MODE = 2;
       commands.conf_limits(s, ctx);
       break;
     case id::CMD_QASIM:
-      if (refused(commands.simulation_check, kSimulationTitle, s, ctx, window)) break;
+      if (refused(commands.simulation_check, res::command_text(id::CMD_QASIM), s, ctx, window)) break;
       commands.qa_sim(s, ctx);  // sets its own modes
       break;
     default:  // the popup's own number 40001 among them

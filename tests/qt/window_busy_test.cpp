@@ -75,7 +75,7 @@ const char* name_of(When w) {
   return "";
 }
 
-class WindowBusyTest : public ::testing::Test {
+class WindowBusyTest : public ::testing::Test, protected ProgramOnToolkit {
  protected:
   int run_main() { return MAIN(state, ctx, toolkit.window(), commands); }
   MainWindow& main_window() { return *window.main_window(); }
@@ -94,17 +94,6 @@ class WindowBusyTest : public ::testing::Test {
     });
   }
   bool command_ran(const std::string& name) const { return std::count(ran.begin(), ran.end(), name) > 0; }
-
-  CaptureConsole console;
-  FixedClock clock;
-  QtToolkit toolkit{command_line().argc, command_line().argv, console, clock};
-  AnalysisState state;
-  UniformGenerator uniform;
-  OptimiserWork optimiser;
-  Context ctx{console, uniform, clock, toolkit.dialog(), toolkit.graphics(), optimiser, [this] {
-                toolkit.window().keep_alive();
-              }};
-  QtWindow& window = toolkit.qt_window();
 
   std::vector<std::string> ran;
   std::vector<QString> titles;

@@ -8,8 +8,13 @@
 #include <functional>
 #include <memory>
 
+#include "common/analysis_state.h"
+#include "common/context.h"
+#include "engine/complex_optimiser.h"
+#include "qt_test_support.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
+#include "runtime/uniform.h"
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/grid_view.h"
 #include "toolkit/qt/main_window.h"
@@ -36,6 +41,21 @@ class WindowFixture : public ::testing::Test {
   CaptureConsole console;
   FixedClock clock;
   std::unique_ptr<QtToolkit> toolkit;
+};
+
+// The program's objects on the real toolkit, as main() makes them, for tests
+// that run the main program itself.
+struct ProgramOnToolkit {
+  CaptureConsole console;
+  FixedClock clock;
+  QtToolkit toolkit{command_line().argc, command_line().argv, console, clock};
+  AnalysisState state;
+  UniformGenerator uniform;
+  OptimiserWork optimiser;
+  Context ctx{console, uniform, clock, toolkit.dialog(), toolkit.graphics(), optimiser, [this] {
+                toolkit.window().keep_alive();
+              }};
+  QtWindow& window = toolkit.qt_window();
 };
 
 // Sends a key press and its release to `w`, as the keyboard would.

@@ -29,7 +29,7 @@ namespace tess::qt::test {
 namespace {
 
 // The program's objects on the real toolkit, as main() makes them.
-class WindowMainTest : public ::testing::Test {
+class WindowMainTest : public ::testing::Test, protected ProgramOnToolkit {
  protected:
   // Every message box is answered Yes.
   void answer_yes() {
@@ -45,17 +45,6 @@ class WindowMainTest : public ::testing::Test {
     return labels;
   }
   int run_main() { return MAIN(state, ctx, toolkit.window()); }
-
-  CaptureConsole console;
-  FixedClock clock;
-  QtToolkit toolkit{command_line().argc, command_line().argv, console, clock};
-  AnalysisState state;
-  UniformGenerator uniform;
-  OptimiserWork optimiser;
-  Context ctx{console, uniform, clock, toolkit.dialog(), toolkit.graphics(), optimiser, [this] {
-                toolkit.window().keep_alive();
-              }};
-  QtWindow& window = toolkit.qt_window();
 };
 
 TEST_F(WindowMainTest, ProgramStartsAsksOnCloseAndEndsOnExitYes) {

@@ -13,6 +13,7 @@
 
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/message_box.h"
+#include "toolkit/window.h"
 
 namespace tess::qt {
 
@@ -156,7 +157,7 @@ void GridView::warn_left_out(const PasteLeftOut& left_out) {
   // event loop, yet keeps the window's input until it is closed.
   auto* box = new QMessageBox(this);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  setup_message_box(*box, 1, 3, 1, text, QString::fromLatin1(kLeftOutTitle));
+  setup_message_box(*box, box::OK, box::WARNING_ICON, 1, text, QString::fromLatin1(kLeftOutTitle));
   box->open();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/graph_field.h"
@@ -14,10 +15,6 @@
 namespace tess::qt {
 
 namespace {
-
-constexpr int kBoxOk = 1;
-constexpr int kBoxExclamation = 3;
-constexpr std::string_view kReportFailureTitle = "Output Results";
 
 std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
   if (QCoreApplication::instance()) return nullptr;
@@ -46,7 +43,7 @@ struct QtToolkit::Impl {
     // A report that could not be printed or written is told in the window
     // too: its user does not watch the console.
     printer.set_failure_hook([this](const std::string& text) {
-      window.WMessageBox(kBoxOk, kBoxExclamation, 1, text, kReportFailureTitle);
+      window.WMessageBox(box::OK, box::WARNING_ICON, 1, text, res::command_text(id::CMD_OUTPUT));
     });
   }
 
