@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "common/model_table.h"
-#include "engine/complex_optimiser.h"
-#include "engine/estimate.h"
-#include "engine/likelihood.h"
+#include "commands/estimate.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
+#include "model/model_table.h"
+#include "numerics/complex_optimiser.h"
+#include "numerics/likelihood.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
@@ -76,10 +76,10 @@ void BM_COMPLEXOPT(benchmark::State& state) {
   };
   for (auto _ : state) {
     next_seed(clock, runs++);
-    tess::COMPLEXOPT(
-        *work, clock, console, objective, st->NVERT, st->NPARM, st->GUESS.at(1), st->DELTA.at(1),
-        st->PMIN.at(1), st->PMAX.at(1), st->PEST.at(1), st->FBEST, st->IERR, st->NITER,
-        tess::HistoryRefs{st->NHIST, st->HISTITER, st->HISTBEST, st->HISTWORST, st->HIST}, false);
+    tess::COMPLEXOPT(*work, clock, console, objective, st->NVERT, st->NPARM, st->GUESS.at(1), st->DELTA.at(1),
+                     st->PMIN.at(1), st->PMAX.at(1), st->PEST.at(1), st->FBEST, st->IERR, st->NITER,
+                     tess::HistoryRefs{st->NHIST, st->HISTITER, st->HISTBEST, st->HISTWORST, st->HIST},
+                     false);
     iterations += st->NITER;
   }
   state.counters["evaluations"] =

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "common/analysis_state.h"
-#include "common/model_table.h"
-#include "engine/likelihood.h"
+#include "model/analysis_state.h"
+#include "model/model_table.h"
+#include "numerics/likelihood.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
 

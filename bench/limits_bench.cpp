@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "engine/confidence_limits.h"
-#include "engine/estimate.h"
+#include "commands/confidence_limits.h"
+#include "commands/estimate.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
 #include "runtime/fp_mode.h"
 #include "sample_program.h"
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "engine/estimate.h"
-#include "engine/qa_simulation.h"
-#include "engine/simulation_runner.h"
+#include "commands/estimate.h"
+#include "commands/qa_simulation.h"
+#include "commands/simulation_runner.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
 #include "runtime/fp_mode.h"
 #include "sample_program.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "common/model_table.h"
-#include "engine/complex_optimiser.h"
-#include "engine/estimate.h"
+#include "commands/estimate.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
+#include "model/model_table.h"
+#include "numerics/complex_optimiser.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"

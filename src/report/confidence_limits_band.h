@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
 
 namespace tess {
 

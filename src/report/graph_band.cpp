@@ -1,7 +1,7 @@
 #include "report/graph_band.h"
 
+#include "dataset/plot_data.h"
 #include "report/bands.h"
-#include "shell/plot_data.h"
 
 namespace tess {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/analysis_state.h"
-#include "common/context.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
 
 namespace tess {
 

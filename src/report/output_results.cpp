@@ -1,12 +1,12 @@
 #include "report/output_results.h"
 
+#include "dataset/plot_data.h"
 #include "report/confidence_limits_band.h"
 #include "report/data_summary.h"
 #include "report/graph_band.h"
 #include "report/optimisation_history.h"
 #include "report/page_header.h"
 #include "report/parameter_summary.h"
-#include "shell/plot_data.h"
 
 namespace tess {
 namespace {

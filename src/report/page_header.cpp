@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/model_table.h"
+#include "model/model_table.h"
 #include "report/bands.h"
 #include "resources/ids.h"
 #include "runtime/utf8.h"

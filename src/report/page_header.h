@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
 
 namespace tess {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/model_table.h"
+#include "model/model_table.h"
 #include "report/bands.h"
 
 namespace tess {

@@ -5,17 +5,17 @@
 #include <utility>
 #include <vector>
 
-#include "common/model_table.h"
-#include "engine/command_inputs.h"
-#include "engine/confidence_limits.h"
-#include "engine/estimate.h"
-#include "engine/qa_simulation.h"
+#include "commands/command_inputs.h"
+#include "commands/confidence_limits.h"
+#include "commands/estimate.h"
+#include "commands/qa_simulation.h"
+#include "dataset/plot_data.h"
+#include "dataset/read_data.h"
+#include "model/model_table.h"
 #include "report/output_results.h"
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "shell/model_change.h"
-#include "shell/plot_data.h"
-#include "shell/read_data.h"
 
 namespace tess {
 namespace {

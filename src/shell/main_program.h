@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
 #include "toolkit/window.h"
 
 namespace tess {

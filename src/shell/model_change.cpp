@@ -1,9 +1,9 @@
 #include "shell/model_change.h"
 
-#include "common/model_table.h"
+#include "dataset/plot_data.h"
+#include "model/model_table.h"
 #include "resources/ids.h"
 #include "shell/main_program.h"
-#include "shell/plot_data.h"
 
 namespace tess {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/confidence_limits.h"
-#include "engine/estimate.h"
+#include "commands/confidence_limits.h"
+#include "commands/estimate.h"
 #include "qt_test_support.h"
 #include "report/output_results.h"
 #include "report/report_state.h"

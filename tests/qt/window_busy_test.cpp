@@ -18,14 +18,14 @@
 #include <tuple>
 #include <vector>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "engine/complex_optimiser.h"
+#include "context/context.h"
+#include "dataset/plot_data.h"
+#include "model/analysis_state.h"
+#include "numerics/complex_optimiser.h"
 #include "qt_test_support.h"
 #include "resources/ids.h"
 #include "runtime/uniform.h"
 #include "shell/main_program.h"
-#include "shell/plot_data.h"
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/graph_field.h"
 #include "toolkit/qt/grid_view.h"

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "engine/complex_optimiser.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
+#include "numerics/complex_optimiser.h"
 #include "qt_test_support.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <map>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "engine/complex_optimiser.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
+#include "numerics/complex_optimiser.h"
 #include "qt_test_support.h"
 #include "resources/ids.h"
 #include "runtime/uniform.h"

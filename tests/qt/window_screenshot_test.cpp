@@ -3,15 +3,15 @@
 // named by TESS_SCREENS, else to the temporary folder.
 #include <QImage>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "common/model_table.h"
-#include "engine/complex_optimiser.h"
+#include "context/context.h"
+#include "dataset/plot_data.h"
+#include "dataset/read_data.h"
+#include "model/analysis_state.h"
+#include "model/model_table.h"
+#include "numerics/complex_optimiser.h"
 #include "qt_test_support.h"
 #include "resources/ids.h"
 #include "runtime/uniform.h"
-#include "shell/plot_data.h"
-#include "shell/read_data.h"
 #include "support/environment.h"
 #include "toolkit/qt/graph_field.h"
 #include "toolkit/qt/image_canvas.h"

@@ -4,7 +4,7 @@
 // are made up but of the sizes a real fit gives.
 #include <cmath>
 
-#include "common/analysis_state.h"
+#include "model/analysis_state.h"
 
 namespace tess::test {
 

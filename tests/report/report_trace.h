@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
 #include "support/environment.h"
 #include "toolkit/graphics.h"
 #include "toolkit/recording_canvas.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/state_equality.h"
 #include "resources/ids.h"
 #include "shell/main_program.h"
-#include "shell_fixture.h"
-#include "step_window.h"
+#include "shell/shell_fixture.h"
+#include "shell/step_window.h"
 #include "support/environment.h"
+#include "support/state_equality.h"
 
 namespace tess {
 namespace {

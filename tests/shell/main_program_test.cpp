@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "common/model_table.h"
-#include "engine/confidence_limits.h"
-#include "engine/estimate.h"
-#include "engine/qa_simulation.h"
+#include "commands/confidence_limits.h"
+#include "commands/estimate.h"
+#include "commands/qa_simulation.h"
+#include "dataset/plot_data.h"
+#include "dataset/read_data.h"
+#include "model/model_table.h"
 #include "report/output_results.h"
-#include "shell/plot_data.h"
-#include "shell/read_data.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace tess {
 namespace {

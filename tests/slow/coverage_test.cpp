@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/estimate.h"
-#include "engine/qa_simulation.h"
+#include "commands/estimate.h"
+#include "commands/qa_simulation.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
 #include "support/environment.h"

@@ -3,12 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/model_table.h"
+#include "model/model_table.h"
 
 namespace tess::test {
 
-Environment::Environment()
-    : ctx{console, uniform, clock, dialog, graphics, optimiser, {}} {
+Environment::Environment() : ctx{console, uniform, clock, dialog, graphics, optimiser, {}} {
   graphics.set_screen(&screen);
   graphics.set_hardcopy_device(&printer);
   graphics.set_dialog(&dialog);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/analysis_state.h"
-#include "common/context.h"
-#include "engine/complex_optimiser.h"
+#include "context/context.h"
+#include "model/analysis_state.h"
+#include "numerics/complex_optimiser.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"

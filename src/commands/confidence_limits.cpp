@@ -1,0 +1,260 @@
+#include "commands/confidence_limits.h"
+
+#include <cmath>
+
+#include "model/farray.h"
+#include "numerics/complex_optimiser.h"
+#include "numerics/likelihood.h"
+#include "resources/ids.h"
+#include "runtime/edit_format.h"
+
+namespace tess {
+namespace {
+
+// Console lines of the search.
+constexpr std::string_view kStartLine = "('***CLCALC*** START, CLLIKETARGET=', F10.3)";
+constexpr std::string_view kEstimateAtMinLine = "('***CLCALC*** OFFRAMP PARMSOLUT AT MIN', 2I5)";
+constexpr std::string_view kEstimateAtMaxLine = "('***CLCALC*** OFFRAMP PARMSOLUT AT MAX', 2I5)";
+constexpr std::string_view kStepLine =
+    "('***CLCALC CONFLIMIT BRACKET***', 3I3, F12.5, 2X, 3F10.5, 2X, 3F10.5, 2X, F10.3, 2X, 4I3)";
+constexpr std::string_view kLimitAtMinLine = "('***CLCALC*** LCL MIN OFFRAMP', 2I5)";
+constexpr std::string_view kLimitAtMaxLine = "('***CLCALC*** UCL MAX OFFRAMP', 2I5)";
+constexpr std::string_view kBisectLine =
+    "('***CLCALC*** CONF LIMIT BISECT:', I3, 3F10.5, 3F10.3, 3F10.5, 2X, 4I4)";
+
+// Single-precision constants, widened.
+const double kHalfChiSquare = double(1.92f);  // half the 95% point of chi-square(1)
+const double kAtBound = double(0.001f);       // relative distance of an estimate from its bound
+const double kNearTarget = double(0.01f);     // a bisection this close to the target is clean
+constexpr double kBracketWidth = 1e-6;
+constexpr int kSteps = 10;
+constexpr int kHalvings = 20;
+
+// The first integer of the step line: 7 until the search has written a
+// bisection line, 4 after.
+constexpr int kCounterBeforeBisection = 7;
+constexpr int kCounterAfterBisection = 4;
+
+// Grid columns.
+constexpr int kColSpread = 2, kColMin = 3, kColMax = 4;
+constexpr int kColLcl = 7, kColLclFlags = 8, kColUcl = 13, kColUclFlags = 14;
+
+// IOTHER(m) for parameter K: the other parameters in ascending order, the
+// order in which the likelihood's fixed-parameter path reads them.
+constexpr int kOther[5][4] = {{0, 0, 0, 0}, {0, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 4}, {0, 1, 2, 3}};
+
+// The search's own members; one instance per call of CLCALC, so nothing is
+// allocated per reduced optimisation.
+struct LimitSearch {
+  int NFREE = 0;
+  FArray<int, 1, 3> IOTHER;
+  FArray<double, 1, 4> CLDELTA, CLMIN, CLMAX;
+  FArray<double, 1, 3> OTHSTART, OTHDELTA, OTHMIN, OTHMAX, OTHBEST;
+  double OTHLIKE = 0;
+  FArray<int, 0, 7> CLIERR;
+  double CLSTEP = 0, CLPREV = 0, CLPREVLIKE = 0;
+  FArray<double, 1, 3> BRACKET, BRKLIKE;
+  int NHIST = 0;
+  FArray<int, 0, MAXHIST> HISTITER;
+  FArray<double, 0, MAXHIST> HISTBEST;
+  FArray<double, 0, MAXHIST> HISTWORST;
+  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
+  int counter = kCounterBeforeBisection;
+};
+
+// What one side of one parameter leaves behind.
+struct SideResult {
+  double limit = 0;
+  double like = 0;
+  FArray<double, 1, 3> other;
+  FArray<int, 0, 4> flags;
+};
+
+enum class Side { Lower = -1, Upper = 1 };
+
+class Search {
+ public:
+  Search(AnalysisState& s, Context& ctx, LimitSearch& w) : s_(s), ctx_(ctx), w_(w) {}
+
+  void run();
+
+ private:
+  SideResult side(int K, Side side);
+  void optimise();
+  void write(std::string_view format, std::initializer_list<EditValue> values) {
+    ctx_.console.line(edit_line(format, values));
+  }
+  bool step_lines() const { return s_.MODE == 2; }
+
+  AnalysisState& s_;
+  Context& ctx_;
+  LimitSearch& w_;
+};
+
+void Search::optimise() {
+  auto objective = [this](const double* p) { return FUNC(s_, p, ctx_.console); };
+  const HistoryRefs history{w_.NHIST, w_.HISTITER, w_.HISTBEST, w_.HISTWORST, w_.HIST};
+  COMPLEXOPT(ctx_.optimiser, ctx_.clock, ctx_.console, objective, s_.NVERT, w_.NFREE, w_.OTHSTART.at(1),
+             w_.OTHDELTA.at(1), w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.OTHBEST.at(1), w_.OTHLIKE, w_.CLIERR,
+             s_.NITER, history, s_.TRACE);
+}
+
+SideResult Search::side(int K, Side side) {
+  const int dir = static_cast<int>(side);
+  const bool lower = side == Side::Lower;
+  const double B = lower ? s_.PMIN(K) : s_.PMAX(K);
+  const double G = lower ? w_.CLMIN(K) : w_.CLMAX(K);
+  SideResult r;
+
+  // Estimate at its estimation bound: no search. A bound of 0 gives an
+  // infinite or undefined quotient and is never met.
+  if (std::fabs((s_.PEST(K) - B) / B) < kAtBound) {
+    r.limit = B;
+    r.like = s_.FBEST;
+    for (int m = 1; m <= 3; ++m) r.other(m) = s_.PEST(w_.IOTHER(m));
+    r.flags(0) = -1;
+    r.flags(K) = dir;
+    write(lower ? kEstimateAtMinLine : kEstimateAtMaxLine, {K, dir});
+    return r;
+  }
+
+  // Step outward toward the grid bound, each side afresh from the estimates.
+  w_.CLSTEP = (G - s_.PEST(K)) / 10;
+  w_.CLPREV = s_.PEST(K);
+  w_.CLPREVLIKE = s_.FBEST;
+  for (int m = 1; m <= 3; ++m) {
+    const int i = w_.IOTHER(m);
+    w_.OTHBEST(m) = s_.PEST(i);
+    w_.OTHDELTA(m) = w_.CLDELTA(i);
+    w_.OTHMIN(m) = w_.CLMIN(i);
+    w_.OTHMAX(m) = w_.CLMAX(i);
+  }
+  bool crossed = false;
+  for (int j = 1; j <= kSteps; ++j) {
+    s_.CLVALUE = static_cast<double>(j) * w_.CLSTEP + s_.PEST(K);
+    w_.OTHSTART = w_.OTHBEST;
+    optimise();
+    if (step_lines())
+      write(kStepLine, {w_.counter, dir, j, s_.CLVALUE, w_.OTHSTART(1), w_.OTHSTART(2), w_.OTHSTART(3),
+                        w_.OTHBEST(1), w_.OTHBEST(2), w_.OTHBEST(3), w_.OTHLIKE, w_.CLIERR(0), w_.CLIERR(1),
+                        w_.CLIERR(2), w_.CLIERR(3)});
+    if (w_.OTHLIKE > s_.CLLIKETARGET) {
+      crossed = true;
+      break;
+    }
+    w_.CLPREV = s_.CLVALUE;
+    w_.CLPREVLIKE = w_.OTHLIKE;
+  }
+
+  if (!crossed) {
+    // Held at the grid bound: the tenth trial value.
+    r.limit = s_.CLVALUE;
+    r.like = w_.OTHLIKE;
+    r.other = w_.OTHBEST;
+    r.flags(0) = -1;
+    r.flags(K) = dir;
+    if (step_lines()) write(lower ? kLimitAtMinLine : kLimitAtMaxLine, {dir, K});
+    return r;
+  }
+
+  // Bisection between the last trial value not above the target and the
+  // first one above it.
+  auto midpoint = [&](int i) {
+    w_.BRACKET(2) = (w_.BRACKET(1) + w_.BRACKET(3)) * 0.5;
+    s_.CLVALUE = w_.BRACKET(2);
+    w_.OTHSTART = w_.OTHBEST;
+    optimise();
+    w_.BRKLIKE(2) = w_.OTHLIKE;
+    if (step_lines()) {
+      write(kBisectLine, {i, w_.BRACKET(1), w_.BRACKET(2), w_.BRACKET(3), w_.BRKLIKE(1), w_.BRKLIKE(2),
+                          w_.BRKLIKE(3), w_.OTHBEST(1), w_.OTHBEST(2), w_.OTHBEST(3), w_.CLIERR(0),
+                          w_.CLIERR(1), w_.CLIERR(2), w_.CLIERR(3)});
+      w_.counter = kCounterAfterBisection;
+    }
+  };
+  w_.BRACKET(1) = w_.CLPREV;
+  w_.BRKLIKE(1) = w_.CLPREVLIKE;
+  w_.BRACKET(3) = s_.CLVALUE;
+  w_.BRKLIKE(3) = w_.OTHLIKE;
+  midpoint(0);
+  for (int i = 1; i <= kHalvings; ++i) {
+    const int end = w_.BRKLIKE(2) > s_.CLLIKETARGET ? 3 : 1;
+    w_.BRACKET(end) = w_.BRACKET(2);
+    w_.BRKLIKE(end) = w_.BRKLIKE(2);
+    midpoint(i);
+    // Tested only after a halving, so the first midpoint is always refined.
+    if (std::fabs(w_.BRACKET(3) - w_.BRACKET(1)) < kBracketWidth) break;
+  }
+
+  // The limit is the last midpoint, not an end of the bracket.
+  r.limit = w_.BRACKET(2);
+  r.like = w_.BRKLIKE(2);
+  r.other = w_.OTHBEST;
+  s_.TRACE = false;
+  // Away from the target: -1 on the lower side, +1 on the upper.
+  r.flags(0) = std::fabs(s_.CLLIKETARGET - w_.BRKLIKE(2)) > kNearTarget ? dir : w_.CLIERR(0);
+  for (int m = 1; m <= 3; ++m) r.flags(w_.IOTHER(m)) = w_.CLIERR(m);
+  return r;
+}
+
+void Search::run() {
+  Dialog& dialog = ctx_.dialog;
+  // Always four rows: for a three-parameter form row 4 only fills the third
+  // slot of the reduced problem, which is never optimised.
+  for (int r = 1; r <= 4; ++r) {
+    dialog.WGridGetCellDouble(id::GRID_PARMS, kColSpread, r, w_.CLDELTA(r));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMin, r, w_.CLMIN(r));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMax, r, w_.CLMAX(r));
+  }
+  w_.NFREE = s_.MODOPT == 1 ? 2 : 3;
+  s_.NVERT = 10;
+  s_.LCLFLAG.fill(0);
+  s_.UCLFLAG.fill(0);
+
+  s_.CLLIKETARGET = s_.FBEST + kHalfChiSquare;
+  write(kStartLine, {s_.CLLIKETARGET});
+
+  const int nparm = s_.NPARM;
+  for (int K = 1; K <= nparm; ++K) {
+    s_.KFIX = K;
+    for (int m = 1; m <= 3; ++m) w_.IOTHER(m) = kOther[K][m];
+
+    const SideResult lo = side(K, Side::Lower);
+    s_.LCL(K) = lo.limit;
+    s_.LCLLIKE(K) = lo.like;
+    for (int m = 1; m <= 3; ++m) s_.LCLOTHER(K, m) = lo.other(m);
+    for (int j = 0; j <= 4; ++j) s_.LCLFLAG(K, j) = lo.flags(j);
+
+    const SideResult up = side(K, Side::Upper);
+    s_.UCL(K) = up.limit;
+    s_.UCLLIKE(K) = up.like;
+    for (int m = 1; m <= 3; ++m) s_.UCLOTHER(K, m) = up.other(m);
+    for (int j = 0; j <= 4; ++j) s_.UCLFLAG(K, j) = up.flags(j);
+  }
+
+  write_limits_to_grid(s_, dialog);
+
+  s_.KFIX = 0;
+  s_.GRAPHSHOWN = true;
+}
+
+}  // namespace
+
+void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {
+  const int nparm = s.NPARM;
+  for (int K = 1; K <= nparm; ++K) {
+    dialog.WGridPutCellDouble(id::GRID_PARMS, kColLcl, K, s.LCL(K));
+    for (int j = 0; j <= 4; ++j)
+      dialog.WGridPutCellInteger(id::GRID_PARMS, kColLclFlags + j, K, s.LCLFLAG(K, j));
+    dialog.WGridPutCellDouble(id::GRID_PARMS, kColUcl, K, s.UCL(K));
+    for (int j = 0; j <= 4; ++j)
+      dialog.WGridPutCellInteger(id::GRID_PARMS, kColUclFlags + j, K, s.UCLFLAG(K, j));
+  }
+}
+
+void CLCALC(AnalysisState& s, Context& ctx) {
+  LimitSearch work;
+  Search(s, ctx, work).run();
+}
+
+}  // namespace tess

@@ -1,0 +1,215 @@
+#include "commands/estimate.h"
+
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dataset/plot_data.h"
+#include "dataset/read_data.h"
+#include "numerics/complex_optimiser.h"
+#include "numerics/likelihood.h"
+#include "resources/ids.h"
+#include "runtime/edit_format.h"
+
+namespace tess {
+namespace {
+
+constexpr int kLastError = 1;  // error-code query item: the last code, reset
+
+// Parameter grid columns.
+constexpr int kColGuess = 1;
+constexpr int kColSpread = 2;
+constexpr int kColMin = 3;
+constexpr int kColMax = 4;
+constexpr int kColEstimate = 5;
+constexpr int kColConverge = 6;
+
+// History grid columns; parameter k has 2k (minimum) and 2k + 1 (maximum).
+constexpr int kColIter = 1;
+constexpr int kColBest = 10;
+constexpr int kColWorst = 11;
+
+// Prediction-line grid columns.
+constexpr int kColPredX = 1;
+constexpr int kColPredY = 2;
+
+constexpr int kVertices = 10;
+// The same factor sqrt(pi + pi) as the likelihood's, from pi = 3.14159265.
+constexpr double kPi = 3.14159265;
+
+// Held in single precision: 0.98 is 0.9800000190734863 and the step factor
+// is 0.0199999 (0.019999900832772255), not 0.02.
+constexpr double kLineSpan = double(0.98f);
+constexpr double kLineStep = double(0.0199999f);
+
+constexpr std::string_view kInitialFormat = "('OPTIMIZATION; INITIAL FUNC:', F15.8)";
+constexpr std::string_view kSummaryFormat = "('Optimization Errors', 7I2, F15.8)";
+constexpr std::string_view kParameterFormat = "(I3, I5, 4F12.8)";
+constexpr std::string_view kParameterAtBoundFormat = "(I3, I5, 4F12.8, ' ***Convergence Error')";
+
+void null_model(AnalysisState& s, Context& ctx) {
+  const int n = s.NDATA;
+  double s1 = 0, s2 = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double y = s.YDATA(i);
+    s1 += y;
+    s2 += y * y;
+  }
+  // Population form; no data gives 0/0 (NaN) and an empty sum below.
+  s.MEAN = s1 / n;
+  s.STDV = std::sqrt((s2 - s1 * s1 / n) / n);
+  ctx.console.line(free_line("MEAN,STDV", {s.MEAN, s.STDV}));
+
+  const double c = std::sqrt(kPi + kPi);
+  double nll = 0;
+  for (int i = 1; i <= n; ++i) {
+    const double d = s.YDATA(i) - s.MEAN;
+    const double density = std::exp(-(d * d) / (2 * s.STDV * s.STDV)) / (c * s.STDV);
+    nll -= std::log(density);
+  }
+  s.NLLNULL = nll;
+  s.AICNULL = (2 + s.NLLNULL) + s.NLLNULL;
+  ctx.dialog.WDialogPutDouble(id::FIELD_AICNULL, s.AICNULL);
+}
+
+void copy_history_row(AnalysisState& s, int l, int row, int nparm) {
+  s.SNAPITER(l) = s.HISTITER(row);
+  s.SNAPBEST(l) = s.HISTBEST(row);
+  s.SNAPWORST(l) = s.HISTWORST(row);
+  for (int k = 1; k <= nparm; ++k) {
+    s.SNAPLO(l, k) = s.HIST(row, k, 1);
+    s.SNAPHI(l, k) = s.HIST(row, k, 2);
+  }
+}
+
+std::string scan_line(const AnalysisState& s, int k, int h, int nparm, double f) {
+  EditValue v[9] = {k, h, 0, 0, 0, 0, 0, 0, 0};
+  for (int i = 1; i <= nparm; ++i) v[1 + i] = s.PT(i);
+  v[2 + nparm] = std::fabs(f);
+  // (2I3, F11.6 once per parameter, F14.8)
+  const std::string format = "(2I3, " + std::to_string(nparm) + "F11.6, F14.8)";
+  return edit_line(format, std::span<const EditValue>(v, static_cast<std::size_t>(3 + nparm)));
+}
+
+}  // namespace
+
+int snapshot_row(int l, int nhist) {
+  switch (l) {
+    case 0:
+      return 1;
+    case 1:
+      return static_cast<int>(static_cast<float>(nhist) * 0.25f);
+    case 2:
+      return static_cast<int>(static_cast<float>(nhist) * 0.5f);
+    case 3:
+      return static_cast<int>(static_cast<float>(nhist) * 0.75f);
+    default:
+      return nhist;
+  }
+}
+
+float prediction_x(int i, double pest1) {
+  const double r = pest1 + 1.5;
+  double x;
+  if (i <= 90)
+    x = ((r * kLineSpan) * (i - 1)) / 89 - 2;
+  else
+    x = (kLineSpan * r - 2) + (((i - 90) * kLineStep) * r) / 10;
+  return static_cast<float>(x);
+}
+
+void fit_whole_vector(AnalysisState& s, Context& ctx) {
+  auto objective = [&s, &ctx](const double* p) { return FUNC(s, p, ctx.console); };
+  COMPLEXOPT(ctx.optimiser, ctx.clock, ctx.console, objective, s.NVERT, s.NPARM, s.GUESS.at(1), s.DELTA.at(1),
+             s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER,
+             HistoryRefs{s.NHIST, s.HISTITER, s.HISTBEST, s.HISTWORST, s.HIST}, s.TRACE);
+}
+
+std::string parameter_line(const AnalysisState& s, int i) {
+  // A parameter that ended at a bound is flagged; the iteration limit is not.
+  return edit_line(s.IERR(i) != 0 ? kParameterAtBoundFormat : kParameterFormat,
+                   {i, s.NITER, s.PEST(i), s.GUESS(i), s.PMIN(i), s.PMAX(i)});
+}
+
+void ESTIMATE(AnalysisState& s, Context& ctx) {
+  Dialog& dialog = ctx.dialog;
+  Console& console = ctx.console;
+
+  READDATA(s, ctx);
+  PLOTDATA(s, ctx);
+  console.line(free_line("MODOPT", {s.MODOPT}));
+
+  // Parameter inputs. Reads are not tested: an empty cell enters as -999.
+  const int nparm = s.NPARM;
+  for (int i = 1; i <= nparm; ++i) {
+    dialog.InfoError(kLastError);
+    dialog.WGridGetCellDouble(id::GRID_PARMS, kColGuess, i, s.GUESS(i));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, kColSpread, i, s.DELTA(i));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMin, i, s.PMIN(i));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMax, i, s.PMAX(i));
+  }
+
+  null_model(s, ctx);
+
+  s.NVERT = kVertices;
+  s.TRACE = false;
+  console.line(edit_line(kInitialFormat, {FUNC(s, s.GUESS.at(1), console)}));
+
+  fit_whole_vector(s, ctx);
+
+  console.line(edit_line(kSummaryFormat, {s.IERR(0), s.IERR(1), s.IERR(2), s.IERR(3), s.IERR(4), s.IERR(5),
+                                          s.IERR(6), s.FBEST}));
+  for (int i = 1; i <= nparm; ++i) {
+    console.line(parameter_line(s, i));
+    dialog.WGridPutCellDouble(id::GRID_PARMS, kColEstimate, i, s.PEST(i));
+    dialog.WGridPutCellInteger(id::GRID_PARMS, kColConverge, i, s.IERR(i));
+  }
+
+  dialog.WDialogPutInteger(id::FIELD_CONVERGE, s.IERR(0));
+  dialog.WDialogPutDouble(id::FIELD_FBEST, s.FBEST);
+  s.AIC = (2 * nparm + s.FBEST) + s.FBEST;
+  dialog.WDialogPutDouble(id::FIELD_AIC, s.AIC);
+
+  const int nhist = s.NHIST;
+  for (int j = 1; j <= nhist; ++j) {
+    dialog.WGridPutCellInteger(id::GRID_HISTORY, kColIter, j, s.HISTITER(j));
+    dialog.WGridPutCellDouble(id::GRID_HISTORY, kColBest, j, s.HISTBEST(j));
+    dialog.WGridPutCellDouble(id::GRID_HISTORY, kColWorst, j, s.HISTWORST(j));
+    for (int k = 1; k <= nparm; ++k) {
+      dialog.WGridPutCellDouble(id::GRID_HISTORY, 2 * k, j, s.HIST(j, k, 1));
+      dialog.WGridPutCellDouble(id::GRID_HISTORY, 2 * k + 1, j, s.HIST(j, k, 2));
+    }
+  }
+
+  for (int l = 0; l <= 4; ++l) copy_history_row(s, l, snapshot_row(l, s.NHIST), nparm);
+
+  // Prediction line at the estimates; x is not capped.
+  for (int i = 1; i <= nparm; ++i) s.PT(i) = s.PEST(i);
+  for (int i = 1; i <= NPRED; ++i) {
+    s.PREDX(i) = prediction_x(i, s.PEST(1));
+    s.PREDY(i) = static_cast<float>(PREDICT(s, static_cast<double>(s.PREDX(i))));
+    dialog.WGridPutCellReal(id::GRID_PREDLINE, kColPredX, i, s.PREDX(i));
+    dialog.WGridPutCellReal(id::GRID_PREDLINE, kColPredY, i, s.PREDY(i));
+  }
+  PLOTPREDLINE(s, ctx);
+
+  // Sensitivity scan: one parameter at a time, a quarter of its spread
+  // range each side of the estimate, not held within the bounds.
+  for (int k = 1; k <= nparm; ++k) {
+    for (int i = 1; i <= nparm; ++i) s.PT(i) = s.PEST(i);
+    for (int h = -5; h <= 5; ++h) {
+      s.PT(k) = ((h / 20.0) * s.DELTA(k)) * (s.PMAX(k) - s.PMIN(k)) + s.PEST(k);
+      const double f = FUNC(s, s.PT.at(1), console);
+      console.line(scan_line(s, k, h, nparm, f));
+    }
+  }
+
+  s.fitted.form = s.MODOPT;
+  s.fitted.ndata = s.NDATA;
+  s.fitted.x = s.XDATA;
+  s.fitted.y = s.YDATA;
+}
+
+}  // namespace tess

@@ -1,0 +1,565 @@
+#include "numerics/complex_optimiser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/console.h"
+#include "runtime/uniform.h"
+
+namespace tess {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using Point = std::vector<double>;
+
+// One optimiser (with its own generator), clock, console and history, which
+// records every point the objective is asked for.
+struct Search {
+  OptimiserWork work;
+  FixedClock clock;  // second 30, hundredths 25: seed 3025
+  CaptureConsole console;
+
+  int NHIST = -1;
+  FArray<int, 0, MAXHIST> HISTITER;
+  FArray<double, 0, MAXHIST> HISTBEST;
+  FArray<double, 0, MAXHIST> HISTWORST;
+  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
+  double XBEST[6] = {};
+  double FBEST = -1;
+  FArray<int, 0, 7> IERR;
+  int NITER = -1;
+  std::vector<Point> evaluated;
+
+  template <class F>
+  void run(F f, int NV, const Point& X0, const Point& DELTA, const Point& XMIN, const Point& XMAX,
+           bool trace = false) {
+    const int N = static_cast<int>(X0.size());
+    auto objective = [&](const double* x) {
+      evaluated.emplace_back(x, x + N);
+      return f(x);
+    };
+    COMPLEXOPT(work, clock, console, objective, NV, N, X0.data(), DELTA.data(), XMIN.data(), XMAX.data(),
+               XBEST, FBEST, IERR, NITER, HistoryRefs{NHIST, HISTITER, HISTBEST, HISTWORST, HIST}, trace);
+  }
+};
+
+std::unique_ptr<Search> make_search() { return std::make_unique<Search>(); }
+
+// The start complex as the generator gives it after the seeding call:
+// vertex j of parameter i is start[i][j - 1].
+std::vector<Point> expected_start(UniformGenerator g, int seed_arg, int NV, const Point& X0,
+                                  const Point& DELTA, const Point& XMIN, const Point& XMAX) {
+  g.next(seed_arg);
+  std::vector<Point> start(X0.size(), Point(static_cast<std::size_t>(NV)));
+  for (std::size_t i = 0; i < X0.size(); ++i) {
+    start[i][0] = X0[i];
+    for (int j = 2; j <= NV; ++j) {
+      const float r = static_cast<float>(g.next(0));
+      start[i][static_cast<std::size_t>(j - 1)] =
+          X0[i] - ((DELTA[i] * 2.0) * (XMAX[i] - XMIN[i])) * (static_cast<double>(r) - 0.5);
+    }
+  }
+  return start;
+}
+
+double sum_of_squares(const double* x, int n) {
+  double s = 0;
+  for (int i = 0; i < n; ++i) s += x[i] * x[i];
+  return s;
+}
+
+// ---- No spread: the complex sits on X0 ----
+
+TEST(ComplexOptimiser, NoSpreadConvergesInTheFirstIteration) {
+  auto s = make_search();
+  s->IERR.fill(7);
+  s->HISTITER(2) = 77;
+  s->HIST(1, 4, 1) = 77;
+  s->HIST(0, 6, 2) = 77;
+  const Point X0{1, 2, -3};
+  s->run([](const double* x) { return sum_of_squares(x, 3); }, 10, X0, {0, 0, 0}, {-10, -10, -10},
+         {10, 10, 10});
+  EXPECT_EQ(s->evaluated.size(), 21u);
+  for (const Point& p : s->evaluated) EXPECT_EQ(p, X0);
+  EXPECT_EQ(s->NITER, 1);
+  EXPECT_EQ(s->FBEST, 14.0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(s->XBEST[i], X0[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= 7; ++i) EXPECT_EQ(s->IERR(i), 0) << i;
+  ASSERT_EQ(s->NHIST, 1);
+  EXPECT_EQ(s->HISTITER(1), 1);
+  EXPECT_EQ(s->HISTBEST(1), 14.0);
+  EXPECT_EQ(s->HISTWORST(1), 14.0);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(s->HIST(1, k, 1), X0[static_cast<std::size_t>(k - 1)]);
+    EXPECT_EQ(s->HIST(1, k, 2), X0[static_cast<std::size_t>(k - 1)]);
+  }
+  // Row 0 is cleared; rows above NHIST and parameters above N are left alone.
+  EXPECT_EQ(s->HISTITER(0), 0);
+  EXPECT_EQ(s->HIST(0, 6, 2), 0);
+  EXPECT_EQ(s->HISTITER(2), 77);
+  EXPECT_EQ(s->HIST(1, 4, 1), 77);
+  EXPECT_TRUE(s->console.lines.empty());
+}
+
+TEST(ComplexOptimiser, TraceLinesWhileTraceIsOn) {
+  auto s = make_search();
+  s->run([](const double* x) { return sum_of_squares(x, 3); }, 10, {1, 2, -3}, {0, 0, 0}, {-10, -10, -10},
+         {10, 10, 10}, true);
+  // N start lines, NV evaluation lines, one line per iteration.
+  ASSERT_EQ(s->console.lines.size(), 3u + 10u + 1u);
+  EXPECT_EQ(s->console.lines[0], "    1   1.00000   0.00000 -10.00000  10.00000");
+  EXPECT_EQ(s->console.lines[2], "    3  -3.00000   0.00000 -10.00000  10.00000");
+  EXPECT_EQ(s->console.lines[3], "       1   14.000000  1.000000  2.000000 -3.000000");
+  EXPECT_EQ(s->console.lines[12], "      10   14.000000  1.000000  2.000000 -3.000000");
+  EXPECT_EQ(s->console.lines[13], "    1    1    14.00000000  1.00000000  2.00000000 -3.00000000");
+}
+
+// ---- The iteration limit ----
+
+TEST(ComplexOptimiser, IterationLimit) {
+  auto s = make_search();
+  // Every new value is the largest so far: reflection and contraction always
+  // stay worst, every iteration shrinks, and the values never agree.
+  double calls = 0;
+  s->run([&](const double*) { return calls += 1; }, 10, {1, 2}, {0.2, 0.2}, {-10, -10}, {10, 10}, true);
+  EXPECT_EQ(s->NITER, 2001);
+  EXPECT_EQ(s->IERR(0), 1);
+  // The most a call can evaluate: NV + 2000 * (NV + 1).
+  EXPECT_EQ(s->evaluated.size(), 22010u);
+  ASSERT_EQ(s->NHIST, 201);
+  for (int j = 1; j <= 200; ++j) EXPECT_EQ(s->HISTITER(j), 10 * (j - 1) + 1) << j;
+  EXPECT_EQ(s->HISTITER(201), 2001);
+  for (int j = 1; j <= 201; ++j) EXPECT_LT(s->HISTBEST(j), s->HISTWORST(j));
+  EXPECT_EQ(s->console.lines.size(), 2u + 10u + 2000u);
+}
+
+// ---- Reflection and its clamps ----
+
+// Two vertices: X0 and one drawn point, placed where the test wants it.
+struct TwoVertexCase {
+  const char* name;
+  double sign;  // objective sign * x
+  double x0, second;
+  double xmin, xmax;
+  double reflected;         // the third point evaluated
+  double evaluated_second;  // where vertex 2 is evaluated (held inside the bounds)
+};
+
+class Reflection : public ::testing::TestWithParam<TwoVertexCase> {};
+
+TEST_P(Reflection, ClampsInsideTheBounds) {
+  const TwoVertexCase& c = GetParam();
+  auto s = make_search();
+  // The first draw after seeding 3025 places vertex 2; choose DELTA so that
+  // it lands at c.second.
+  UniformGenerator g;
+  g.next(3025);
+  const double r = static_cast<double>(static_cast<float>(g.next(0)));
+  const double range = c.xmax - c.xmin;
+  const double delta = (c.x0 - c.second) / (range * 2.0 * (r - 0.5));
+  const double sign = c.sign;
+  s->run([sign](const double* x) { return sign * x[0]; }, 2, {c.x0}, {delta}, {c.xmin}, {c.xmax});
+  ASSERT_GE(s->evaluated.size(), 3u);
+  EXPECT_NEAR(s->evaluated[1][0], c.evaluated_second, 1e-12);
+  EXPECT_EQ(s->evaluated[2][0], c.reflected);
+}
+
+const TwoVertexCase kReflections[] = {
+    // 0.9 + 1.3 * (0.9 - 0.6) lies beyond 1.
+    {"BeyondUpper", -1, 0.9, 0.6, 0, 1, 1 - 1e-6, 0.6},
+    // 0.1 + 1.3 * (0.1 - 0.4) lies below 0.
+    {"BelowLower", 1, 0.1, 0.4, 0, 1, 0 + 1e-6, 0.4},
+    {"BelowLowerOne", 1, 1.1, 1.4, 1, 2, 1 + 1e-6, 1.4},
+    // Inverted bounds: every start and reflected coordinate becomes XMIN + 1e-6.
+    {"Inverted", 1, 0.5, 0.7, 1, 0, 1 + 1e-6, 1 + 1e-6},
+    // Bounds closer than 2e-6.
+    {"Narrow", -1, 0.9, 0.6, 0.9999995, 1.0000005, 0.9999995 + 1e-6, 0.9999995 + 1e-6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Reflection, ::testing::ValuesIn(kReflections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pushed against a bound, the search ends at the margin inside it and is
+// flagged, whatever the bound's magnitude.
+TEST(ComplexOptimiser, EndsAtTheMarginInsideABound) {
+  struct Case {
+    double sign, x0, xmin, xmax, best;
+    int flag;
+  };
+  const Case cases[] = {
+      {-1, 0.5, 0, 1, 1 - 1e-6, 1},
+      {1, 0.5, 0, 1, 1e-6, -1},  // a bound of 0: at the margin
+      {1, 1.5, 1, 2, 1 + 1e-6, -1},
+      {1, 0.07, 0.05, 0.1, 0.05 + 1e-6, -1},    // 1e-6 is 2e-5 of 0.05: at the margin
+      {-1, 0.03, 0, 0.0625, 0.0625 - 1e-6, 1},  // a small upper bound
+      {-1, -0.5, -1, -0.2, -0.2 - 1e-6, 1},     // 5e-6 of 0.2: flagged
+  };
+  for (const Case& c : cases) {
+    auto s = make_search();
+    const double sign = c.sign;
+    s->run([sign](const double* x) { return sign * x[0]; }, 10, {c.x0}, {0.3}, {c.xmin}, {c.xmax});
+    EXPECT_EQ(s->IERR(0), 0);
+    EXPECT_EQ(s->XBEST[0], c.best) << c.x0;
+    EXPECT_EQ(s->IERR(1), c.flag) << c.x0;
+  }
+}
+
+// ---- Bound flags ----
+
+TEST(ComplexOptimiser, BoundFlags) {
+  // No spread and whole-number start points: XBEST is X0 exactly.
+  const Point X0{100, 100, 100, 100, 1, -1};
+  const Point XMIN{50, 99.9995, 99.9995, 99.98, 0, -1.000005};
+  const Point XMAX{100.0005, 150, 100.0005, 100.02, 1.000005, 0};
+  auto s = make_search();
+  s->IERR.fill(9);
+  s->run([](const double* x) { return sum_of_squares(x, 6); }, 10, X0, Point(6, 0.0), XMIN, XMAX);
+  ASSERT_EQ(s->NITER, 1);
+  EXPECT_EQ(s->IERR(0), 0);
+  EXPECT_EQ(s->IERR(1), 1);   // within 5e-6 of the upper bound
+  EXPECT_EQ(s->IERR(2), -1);  // within 5e-6 of the lower bound
+  EXPECT_EQ(s->IERR(3), -1);  // both: the lower test wins
+  EXPECT_EQ(s->IERR(4), 0);   // 2e-4 from each
+  EXPECT_EQ(s->IERR(5), 1);   // the upper bound flags, the lower bound 0 cannot
+  EXPECT_EQ(s->IERR(6), -1);  // the lower bound flags, the upper bound 0 cannot
+  EXPECT_EQ(s->IERR(7), 0);
+}
+
+// ---- Ties and NaN ----
+
+// Values handed out in the order of evaluation, then a constant.
+struct Script {
+  std::vector<double> values;
+  std::size_t next = 0;
+  double operator()(const double*) { return next < values.size() ? values[next++] : 1.0; }
+};
+
+Point midpoint(const Point& a, const Point& b) {
+  Point m(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) m[i] = (a[i] + b[i]) * 0.5;
+  return m;
+}
+
+// Reflection of `worst` through the centroid of the others (within the wide bounds used here).
+Point reflect(const std::vector<Point>& v, std::size_t worst) {
+  const std::size_t n = v[0].size();
+  Point cent(n, 0.0), t(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    double sum = 0;
+    for (std::size_t j = 0; j < v.size(); ++j)
+      if (j != worst) sum += v[j][i];
+    cent[i] = sum / static_cast<double>(v.size() - 1);
+    t[i] = cent[i] + double(1.3f) * (cent[i] - v[worst][i]);
+  }
+  return t;
+}
+
+Point centroid(const std::vector<Point>& v, std::size_t worst) {
+  Point cent(v[0].size(), 0.0);
+  for (std::size_t i = 0; i < cent.size(); ++i) {
+    double sum = 0;
+    for (std::size_t j = 0; j < v.size(); ++j)
+      if (j != worst) sum += v[j][i];
+    cent[i] = sum / static_cast<double>(v.size() - 1);
+  }
+  return cent;
+}
+
+const Point kX0{0.3, -0.2};
+const Point kDelta{0.2, 0.2};
+const Point kMin{-100, -100};
+const Point kMax{100, 100};
+
+std::vector<Point> start_vertices(int NV) {
+  const auto st = expected_start(UniformGenerator{}, 3025, NV, kX0, kDelta, kMin, kMax);
+  std::vector<Point> v(static_cast<std::size_t>(NV), Point(2));
+  for (std::size_t j = 0; j < v.size(); ++j) v[j] = {st[0][j], st[1][j]};
+  return v;
+}
+
+TEST(ComplexOptimiser, StartComplexParameterByParameter) {
+  auto s = make_search();
+  // A wide spread draws some start coordinates beyond the bounds; they are
+  // held 1e-6 inside, as reflected ones are, and the others stay as drawn.
+  const Point delta{3, 0.4};
+  const Point xmin{0, -1}, xmax{1, 1};
+  s->run([](const double* x) { return sum_of_squares(x, 2); }, 10, kX0, delta, xmin, xmax);
+  const auto st = expected_start(UniformGenerator{}, 3025, 10, kX0, delta, xmin, xmax);
+  int above = 0, below = 0;
+  for (std::size_t j = 0; j < 10; ++j) {
+    double x = st[0][j];
+    if (x > 1) {
+      x = 1 - 1e-6;
+      ++above;
+    } else if (x < 0) {
+      x = 0 + 1e-6;
+      ++below;
+    }
+    EXPECT_EQ(s->evaluated[j], (Point{x, st[1][j]})) << j;
+  }
+  EXPECT_GT(above, 0);
+  EXPECT_GT(below, 0);
+}
+
+TEST(ComplexOptimiser, StartPointBeyondItsBoundsIsHeldInside) {
+  auto s = make_search();
+  const Point x0{1.5, -3}, delta{0, 0};
+  const Point xmin{0, -1}, xmax{1, 2};
+  s->run([](const double* x) { return sum_of_squares(x, 2); }, 4, x0, delta, xmin, xmax);
+  ASSERT_FALSE(s->evaluated.empty());
+  EXPECT_EQ(s->evaluated[0], (Point{1 - 1e-6, -1 + 1e-6}));
+  // Inverted bounds hold every start coordinate at XMIN + 1e-6.
+  auto t = make_search();
+  t->run([](const double* x) { return sum_of_squares(x, 1); }, 3, {0.5}, {0.2}, {1}, {0});
+  for (const Point& v : t->evaluated) EXPECT_EQ(v[0], 1 + 1e-6);
+}
+
+TEST(ComplexOptimiser, FullScanTiesGoToTheLowestVertex) {
+  const std::vector<Point> v = start_vertices(3);
+  auto s = make_search();
+  // Vertices 1 and 3 tie for worst, 1 is taken; the reflection and the
+  // contraction stay worst, so the complex shrinks toward vertex 2.
+  Script script{{5, 1, 5, 9, 9}};
+  s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
+  ASSERT_GE(s->evaluated.size(), 7u);
+  const Point t = reflect(v, 0);
+  EXPECT_EQ(s->evaluated[3], t);
+  const Point c = midpoint(centroid(v, 0), t);
+  EXPECT_EQ(s->evaluated[4], c);
+  EXPECT_EQ(s->evaluated[5], midpoint(c, v[1]));     // vertex 1 toward vertex 2
+  EXPECT_EQ(s->evaluated[6], midpoint(v[2], v[1]));  // vertex 3 toward vertex 2
+
+  // Tie for best: vertices 1 and 2 both hold 1; vertex 1 is the best, so the
+  // shrink leaves it where it is and moves vertices 2 and 3.
+  auto s2 = make_search();
+  Script script2{{1, 1, 5, 9, 9}};
+  s2->run(std::ref(script2), 3, kX0, kDelta, kMin, kMax);
+  const Point t2 = reflect(v, 2);
+  EXPECT_EQ(s2->evaluated[3], t2);
+  const Point c2 = midpoint(centroid(v, 2), t2);
+  EXPECT_EQ(s2->evaluated[4], c2);
+  EXPECT_EQ(s2->evaluated[5], midpoint(v[1], v[0]));
+  EXPECT_EQ(s2->evaluated[6], midpoint(c2, v[0]));
+}
+
+TEST(ComplexOptimiser, ReflectionTyingWithTheWorstIsContracted) {
+  const std::vector<Point> v = start_vertices(3);
+  auto s = make_search();
+  // Worst vertex 1 (5) reflects to 3, tying with vertex 3: it stays worst and
+  // is contracted; the contraction gives 2, so vertex 3 is now the worst and
+  // the next iteration reflects it: no shrink.
+  Script script{{5, 1, 3, 3, 2}};
+  s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
+  const Point t = reflect(v, 0);
+  const Point c = midpoint(centroid(v, 0), t);
+  EXPECT_EQ(s->evaluated[3], t);
+  EXPECT_EQ(s->evaluated[4], c);
+  const std::vector<Point> after{c, v[1], v[2]};
+  EXPECT_EQ(s->evaluated[5], reflect(after, 2));
+}
+
+TEST(ComplexOptimiser, AcceptedReflectionEvaluatesOnce) {
+  const std::vector<Point> v = start_vertices(3);
+  auto s = make_search();
+  // The reflection gives 2, below vertex 3's 4: accepted, vertex 3 is next.
+  Script script{{5, 1, 4, 2}};
+  s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
+  const Point t = reflect(v, 0);
+  EXPECT_EQ(s->evaluated[3], t);
+  const std::vector<Point> after{t, v[1], v[2]};
+  EXPECT_EQ(s->evaluated[4], reflect(after, 2));
+}
+
+TEST(ComplexOptimiser, NaNIsNeverChosen) {
+  const std::vector<Point> v = start_vertices(3);
+  {
+    // Vertex 2 is NaN: vertex 3 is the worst, vertex 1 the best.
+    auto s = make_search();
+    Script script{{1, kNaN, 2, 9, 9}};
+    s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
+    const Point t = reflect(v, 2);
+    EXPECT_EQ(s->evaluated[3], t);
+    const Point c = midpoint(centroid(v, 2), t);
+    EXPECT_EQ(s->evaluated[4], c);
+    EXPECT_EQ(s->evaluated[5], midpoint(v[1], v[0]));  // shrink toward vertex 1
+    EXPECT_EQ(s->evaluated[6], midpoint(c, v[0]));
+  }
+  {
+    // A NaN reflection stays the worst (nothing compares greater) and is contracted.
+    auto s = make_search();
+    Script script{{5, 1, 3, kNaN, 2}};
+    s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
+    const Point t = reflect(v, 0);
+    EXPECT_EQ(s->evaluated[4], midpoint(centroid(v, 0), t));
+  }
+  {
+    // An objective undefined on half the plane: the search ends on a number.
+    auto s = make_search();
+    s->run([](const double* x) { return x[0] > 0.35 ? kNaN : (x[0] - 0.1) * (x[0] - 0.1) + x[1] * x[1]; }, 10,
+           kX0, kDelta, {-1, -1}, {1, 1});
+    EXPECT_FALSE(std::isnan(s->FBEST));
+    EXPECT_LE(s->XBEST[0], 0.35);
+    for (int j = 1; j <= s->NHIST; ++j) EXPECT_FALSE(std::isnan(s->HISTBEST(j))) << j;
+  }
+}
+
+// A search whose best value never becomes a finite number has found
+// nothing: it is not converged, whatever its complex looks like.
+TEST(ComplexOptimiser, NoFiniteValueIsNotConverged) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<double(const double*)> f;
+  };
+  const Case cases[] = {
+      {"PlusInfinityEverywhere", [](const double*) { return kInf; }},
+      {"NaNEverywhere", [](const double*) { return kNaN; }},
+      {"MinusInfinityEverywhere", [](const double*) { return -kInf; }},
+  };
+  for (const Case& c : cases) {
+    auto s = make_search();
+    s->run(c.f, 10, {0.5, 0.5}, {0.2, 0.2}, {0, 0}, {1, 1});
+    EXPECT_EQ(s->IERR(0), 1) << c.name;
+    EXPECT_EQ(s->NITER, 2001) << c.name;
+    EXPECT_EQ(s->NHIST, 201) << c.name;
+    EXPECT_FALSE(std::isfinite(s->FBEST)) << c.name;
+  }
+}
+
+// ---- Seeding ----
+
+TEST(ComplexOptimiser, SeedingArgumentsZeroAndOne) {
+  struct Case {
+    int second, hundredths;
+  };
+  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{12, 34}}) {
+    auto s = make_search();
+    s->clock.time.second = c.second;
+    s->clock.time.hundredths = c.hundredths;
+    s->work.uniform.next(4711);  // the last seed given
+    s->work.uniform.next(0);
+    s->work.uniform.next(0);
+    const UniformGenerator before = s->work.uniform;
+    const Point delta{0.3, 0.3};
+    s->run([](const double* x) { return sum_of_squares(x, 2); }, 5, kX0, delta, kMin, kMax);
+    // Argument 0 continues the sequence, 1 restarts from 4711, others reseed.
+    const int arg = c.second * 100 + c.hundredths;
+    const auto st = expected_start(before, arg, 5, kX0, delta, kMin, kMax);
+    for (std::size_t j = 0; j < 5; ++j)
+      EXPECT_EQ(s->evaluated[j], (Point{st[0][j], st[1][j]})) << arg << " " << j;
+  }
+  // 0 and 1 give different complexes from the same generator.
+  UniformGenerator g;
+  g.next(4711);
+  g.next(0);
+  EXPECT_NE(expected_start(g, 0, 3, kX0, kDelta, kMin, kMax)[0][1],
+            expected_start(g, 1, 3, kX0, kDelta, kMin, kMax)[0][1]);
+}
+
+TEST(ComplexOptimiser, DrawsOnlyTheStartComplexFromItsOwnGenerator) {
+  // A call leaves its generator where the seeding and the N * (NV - 1)
+  // start draws leave it, whatever the search does afterwards.
+  struct Case {
+    int NV;
+    Point x0, delta, xmin, xmax;
+  };
+  const Case cases[] = {{10, {0.3, -0.2}, {0.2, 0.2}, {-1, -1}, {1, 1}},
+                        {4, {0.5, 0.1, 0.2}, {0.3, 0.1, 0.2}, {0, -1, -1}, {1, 1, 1}},
+                        {10, {1, 2, -3}, {0, 0, 0}, {-10, -10, -10}, {10, 10, 10}}};
+  for (const Case& c : cases) {
+    auto s = make_search();
+    s->run([](const double* x) { return sum_of_squares(x, 2); }, c.NV, c.x0, c.delta, c.xmin, c.xmax);
+    UniformGenerator g;
+    g.next(3025);
+    for (std::size_t i = 0; i < c.x0.size() * static_cast<std::size_t>(c.NV - 1); ++i) g.next(0);
+    EXPECT_EQ(s->work.uniform.state(), g.state()) << c.NV << " " << c.x0.size();
+  }
+}
+
+TEST(ComplexOptimiser, FixedClockGivesTheSameSearch) {
+  auto a = make_search();
+  auto b = make_search();
+  b->work.uniform.next(999);  // the seeding at the start of the call replaces this
+  b->work.uniform.next(0);
+  auto f = [](const double* x) {
+    return (x[0] - 0.7) * (x[0] - 0.7) + 3 * (x[1] + 0.25) * (x[1] + 0.25) + 1;
+  };
+  a->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1});
+  b->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1});
+  EXPECT_EQ(a->evaluated, b->evaluated);
+  EXPECT_EQ(a->FBEST, b->FBEST);
+  EXPECT_EQ(a->NITER, b->NITER);
+  EXPECT_EQ(a->NHIST, b->NHIST);
+  EXPECT_EQ(a->HIST, b->HIST);
+  EXPECT_EQ(a->XBEST[0], b->XBEST[0]);
+  EXPECT_EQ(a->XBEST[1], b->XBEST[1]);
+
+  // A different clock gives a different path to the same minimum.
+  auto c = make_search();
+  c->clock.time.second = 7;
+  c->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1});
+  EXPECT_NE(c->evaluated[1], a->evaluated[1]);
+  EXPECT_NEAR(c->XBEST[0], 0.7, 1e-5);
+  EXPECT_NEAR(c->XBEST[1], -0.25, 1e-5);
+}
+
+// ---- A smooth minimum ----
+
+TEST(ComplexOptimiser, FindsAQuadraticMinimum) {
+  auto s = make_search();
+  auto f = [](const double* x) {
+    return (x[0] - 0.7) * (x[0] - 0.7) + 3 * (x[1] + 0.25) * (x[1] + 0.25) + (x[2] - 2) * (x[2] - 2) + 1;
+  };
+  s->run(f, 10, {0.3, -0.2, 1.5}, {0.2, 0.2, 0.2}, {-1, -1, 0}, {1, 1, 3});
+  EXPECT_EQ(s->IERR(0), 0);
+  EXPECT_LT(s->NITER, 2001);
+  EXPECT_NEAR(s->XBEST[0], 0.7, 1e-5);
+  EXPECT_NEAR(s->XBEST[1], -0.25, 1e-5);
+  EXPECT_NEAR(s->XBEST[2], 2.0, 1e-5);
+  EXPECT_NEAR(s->FBEST, 1.0, 1e-9);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(s->IERR(i), 0);
+  // FBEST is the objective at XBEST.
+  EXPECT_EQ(f(s->XBEST), s->FBEST);
+  // History: a row every ten iterations and the final one; the converging
+  // iteration writes only the final row.
+  ASSERT_EQ(s->NHIST, (s->NITER - 2) / 10 + 2);
+  for (int j = 1; j < s->NHIST; ++j) EXPECT_EQ(s->HISTITER(j), 10 * (j - 1) + 1);
+  EXPECT_EQ(s->HISTITER(s->NHIST), s->NITER);
+  EXPECT_EQ(s->HISTBEST(s->NHIST), s->FBEST);
+  for (int j = 1; j <= s->NHIST; ++j)
+    for (int k = 1; k <= 3; ++k) EXPECT_LE(s->HIST(j, k, 1), s->HIST(j, k, 2));
+  // Evaluations: NV, then 1, 2 or NV + 1 per iteration.
+  EXPECT_GE(s->evaluated.size(), 10u + static_cast<unsigned>(s->NITER));
+  EXPECT_LE(s->evaluated.size(), 10u + 11u * static_cast<unsigned>(s->NITER));
+}
+
+TEST(ComplexOptimiser, ConstantObjectiveClosesOnTheFirstVertex) {
+  auto a = make_search();
+  auto b = make_search();
+  a->run([](const double*) { return 3.5; }, 10, kX0, kDelta, kMin, kMax);
+  b->run([](const double*) { return 0.0; }, 10, kX0, kDelta, kMin, kMax);
+  for (auto* s : {a.get(), b.get()}) {
+    EXPECT_EQ(s->IERR(0), 0);
+    EXPECT_LT(s->NITER, 2001);
+    // Every iteration reflects, contracts and shrinks.
+    EXPECT_EQ(s->evaluated.size(), 10u + 11u * static_cast<unsigned>(s->NITER));
+    // The shrink never moves vertex 1: it is the best of every full scan.
+    const Point& last = s->evaluated[s->evaluated.size() - 10];  // vertex 1 after its contraction
+    EXPECT_EQ(s->XBEST[0], last[0]);
+    EXPECT_EQ(s->XBEST[1], last[1]);
+  }
+  // Both constants take the same path: the objective test does not fail on 0/0.
+  EXPECT_EQ(a->evaluated, b->evaluated);
+  EXPECT_EQ(a->FBEST, 3.5);
+  EXPECT_EQ(b->FBEST, 0.0);
+}
+
+}  // namespace
+}  // namespace tess
