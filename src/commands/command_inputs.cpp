@@ -12,11 +12,6 @@
 namespace tess {
 namespace {
 
-constexpr int kColGuess = 1;
-constexpr int kColSpread = 2;
-constexpr int kColMin = 3;
-constexpr int kColMax = 4;
-
 const std::string_view kEstimate = res::command_text(id::CMD_ESTIMATE);
 const std::string_view kLimits = res::command_text(id::CMD_CONFLIM);
 const std::string_view kSimulation = res::command_text(id::CMD_QASIM);
@@ -70,26 +65,27 @@ void check_parameter_rows(const AnalysisState& s, const Dialog& dialog, bool wit
   for (int row = 1; row <= s.NPARM && row <= g.rows; ++row) {
     const std::string name = row_name(g, row);
     Input guess;
-    if (with_guess) guess = read_input(g, kColGuess, row, problems);
-    const Input spread = read_input(g, kColSpread, row, problems);
-    const Input lo = read_input(g, kColMin, row, problems);
-    const Input hi = read_input(g, kColMax, row, problems);
+    if (with_guess) guess = read_input(g, id::parms::GUESS, row, problems);
+    const Input spread = read_input(g, id::parms::INITSPREAD, row, problems);
+    const Input lo = read_input(g, id::parms::PARMMIN, row, problems);
+    const Input hi = read_input(g, id::parms::PARMMAX, row, problems);
     bool bounds = lo.ok && hi.ok;
     if (bounds && !(lo.value < hi.value)) {
-      problems.push_back(name + ": " + heading(g, kColMin) + " " + lo.text + " is not below " +
-                         heading(g, kColMax) + " " + hi.text);
+      problems.push_back(name + ": " + heading(g, id::parms::PARMMIN) + " " + lo.text + " is not below " +
+                         heading(g, id::parms::PARMMAX) + " " + hi.text);
       bounds = false;
     } else if (bounds && !std::isfinite(hi.value - lo.value)) {
-      problems.push_back(name + ": the span from " + heading(g, kColMin) + " to " + heading(g, kColMax) +
-                         " is too large");
+      problems.push_back(name + ": the span from " + heading(g, id::parms::PARMMIN) + " to " +
+                         heading(g, id::parms::PARMMAX) + " is too large");
       bounds = false;
     }
     if (bounds && guess.ok && !(lo.value <= guess.value && guess.value <= hi.value))
-      problems.push_back(name + ", " + heading(g, kColGuess) + ": " + guess.text + " lies outside " +
-                         heading(g, kColMin) + " to " + heading(g, kColMax) + " (" + lo.text + " to " +
-                         hi.text + ")");
+      problems.push_back(name + ", " + heading(g, id::parms::GUESS) + ": " + guess.text + " lies outside " +
+                         heading(g, id::parms::PARMMIN) + " to " + heading(g, id::parms::PARMMAX) + " (" +
+                         lo.text + " to " + hi.text + ")");
     if (spread.ok && !(spread.value > 0))
-      problems.push_back(name + ", " + heading(g, kColSpread) + ": " + spread.text + " is not above 0");
+      problems.push_back(name + ", " + heading(g, id::parms::INITSPREAD) + ": " + spread.text +
+                         " is not above 0");
   }
 }
 

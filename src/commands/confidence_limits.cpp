@@ -35,10 +35,6 @@ constexpr int kHalvings = 20;
 constexpr int kCounterBeforeBisection = 7;
 constexpr int kCounterAfterBisection = 4;
 
-// Grid columns.
-constexpr int kColSpread = 2, kColMin = 3, kColMax = 4;
-constexpr int kColLcl = 7, kColLclFlags = 8, kColUcl = 13, kColUclFlags = 14;
-
 // IOTHER(m) for parameter K: the other parameters in ascending order, the
 // order in which the likelihood's fixed-parameter path reads them.
 constexpr int kOther[5][4] = {{0, 0, 0, 0}, {0, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 4}, {0, 1, 2, 3}};
@@ -202,9 +198,9 @@ void Search::run() {
   // Always four rows: for a three-parameter form row 4 only fills the third
   // slot of the reduced problem, which is never optimised.
   for (int r = 1; r <= 4; ++r) {
-    dialog.WGridGetCellDouble(id::GRID_PARMS, kColSpread, r, w_.CLDELTA(r));
-    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMin, r, w_.CLMIN(r));
-    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMax, r, w_.CLMAX(r));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::INITSPREAD, r, w_.CLDELTA(r));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMIN, r, w_.CLMIN(r));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMAX, r, w_.CLMAX(r));
   }
   w_.NFREE = s_.MODOPT == 1 ? 2 : 3;
   s_.NVERT = 10;
@@ -243,12 +239,12 @@ void Search::run() {
 void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {
   const int nparm = s.NPARM;
   for (int K = 1; K <= nparm; ++K) {
-    dialog.WGridPutCellDouble(id::GRID_PARMS, kColLcl, K, s.LCL(K));
+    dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::LCL, K, s.LCL(K));
     for (int j = 0; j <= 4; ++j)
-      dialog.WGridPutCellInteger(id::GRID_PARMS, kColLclFlags + j, K, s.LCLFLAG(K, j));
-    dialog.WGridPutCellDouble(id::GRID_PARMS, kColUcl, K, s.UCL(K));
+      dialog.WGridPutCellInteger(id::GRID_PARMS, id::parms::LCL_FLAGS + j, K, s.LCLFLAG(K, j));
+    dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::UCL, K, s.UCL(K));
     for (int j = 0; j <= 4; ++j)
-      dialog.WGridPutCellInteger(id::GRID_PARMS, kColUclFlags + j, K, s.UCLFLAG(K, j));
+      dialog.WGridPutCellInteger(id::GRID_PARMS, id::parms::UCL_FLAGS + j, K, s.UCLFLAG(K, j));
   }
 }
 

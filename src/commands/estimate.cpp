@@ -18,23 +18,6 @@ namespace {
 
 constexpr int kLastError = 1;  // error-code query item: the last code, reset
 
-// Parameter grid columns.
-constexpr int kColGuess = 1;
-constexpr int kColSpread = 2;
-constexpr int kColMin = 3;
-constexpr int kColMax = 4;
-constexpr int kColEstimate = 5;
-constexpr int kColConverge = 6;
-
-// History grid columns; parameter k has 2k (minimum) and 2k + 1 (maximum).
-constexpr int kColIter = 1;
-constexpr int kColBest = 10;
-constexpr int kColWorst = 11;
-
-// Prediction-line grid columns.
-constexpr int kColPredX = 1;
-constexpr int kColPredY = 2;
-
 constexpr int kVertices = 10;
 // The same factor sqrt(pi + pi) as the likelihood's, from pi = 3.14159265.
 constexpr double kPi = 3.14159265;
@@ -145,10 +128,10 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
   const int nparm = s.NPARM;
   for (int i = 1; i <= nparm; ++i) {
     dialog.InfoError(kLastError);
-    dialog.WGridGetCellDouble(id::GRID_PARMS, kColGuess, i, s.GUESS(i));
-    dialog.WGridGetCellDouble(id::GRID_PARMS, kColSpread, i, s.DELTA(i));
-    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMin, i, s.PMIN(i));
-    dialog.WGridGetCellDouble(id::GRID_PARMS, kColMax, i, s.PMAX(i));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::GUESS, i, s.GUESS(i));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::INITSPREAD, i, s.DELTA(i));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMIN, i, s.PMIN(i));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMAX, i, s.PMAX(i));
   }
 
   null_model(s, ctx);
@@ -163,8 +146,8 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
                                           s.IERR(6), s.FBEST}));
   for (int i = 1; i <= nparm; ++i) {
     console.line(parameter_line(s, i));
-    dialog.WGridPutCellDouble(id::GRID_PARMS, kColEstimate, i, s.PEST(i));
-    dialog.WGridPutCellInteger(id::GRID_PARMS, kColConverge, i, s.IERR(i));
+    dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::PARMEST, i, s.PEST(i));
+    dialog.WGridPutCellInteger(id::GRID_PARMS, id::parms::CVG, i, s.IERR(i));
   }
 
   dialog.WDialogPutInteger(id::FIELD_CONVERGE, s.IERR(0));
@@ -174,12 +157,12 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
 
   const int nhist = s.NHIST;
   for (int j = 1; j <= nhist; ++j) {
-    dialog.WGridPutCellInteger(id::GRID_HISTORY, kColIter, j, s.HISTITER(j));
-    dialog.WGridPutCellDouble(id::GRID_HISTORY, kColBest, j, s.HISTBEST(j));
-    dialog.WGridPutCellDouble(id::GRID_HISTORY, kColWorst, j, s.HISTWORST(j));
+    dialog.WGridPutCellInteger(id::GRID_HISTORY, id::history::ITER, j, s.HISTITER(j));
+    dialog.WGridPutCellDouble(id::GRID_HISTORY, id::history::LIKEBEST, j, s.HISTBEST(j));
+    dialog.WGridPutCellDouble(id::GRID_HISTORY, id::history::LIKEWORST, j, s.HISTWORST(j));
     for (int k = 1; k <= nparm; ++k) {
-      dialog.WGridPutCellDouble(id::GRID_HISTORY, 2 * k, j, s.HIST(j, k, 1));
-      dialog.WGridPutCellDouble(id::GRID_HISTORY, 2 * k + 1, j, s.HIST(j, k, 2));
+      dialog.WGridPutCellDouble(id::GRID_HISTORY, id::history::lo(k), j, s.HIST(j, k, 1));
+      dialog.WGridPutCellDouble(id::GRID_HISTORY, id::history::hi(k), j, s.HIST(j, k, 2));
     }
   }
 
@@ -190,8 +173,8 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
   for (int i = 1; i <= NPRED; ++i) {
     s.PREDX(i) = prediction_x(i, s.PEST(1));
     s.PREDY(i) = static_cast<float>(PREDICT(s, static_cast<double>(s.PREDX(i))));
-    dialog.WGridPutCellReal(id::GRID_PREDLINE, kColPredX, i, s.PREDX(i));
-    dialog.WGridPutCellReal(id::GRID_PREDLINE, kColPredY, i, s.PREDY(i));
+    dialog.WGridPutCellReal(id::GRID_PREDLINE, id::predline::LOGCA, i, s.PREDX(i));
+    dialog.WGridPutCellReal(id::GRID_PREDLINE, id::predline::LOGTOTION, i, s.PREDY(i));
   }
   PLOTPREDLINE(s, ctx);
 

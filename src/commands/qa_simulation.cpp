@@ -27,8 +27,6 @@ constexpr std::string_view kStatsLine = "('STATS FOR Z', F6.0, 2F10.3, 2F10.5)";
 constexpr std::string_view kOrderedLine = "('***QASIM*** ORDERED PARMSET', I5, 6F10.5)";
 
 constexpr int kSeed = 538595;
-constexpr int kColSimPct = 19;
-constexpr int kColSimAvg = 20;
 
 // A line of one integer and the values of parameters 1..n (n is 3 or 4).
 template <class T>
@@ -164,8 +162,8 @@ void QASIM(AnalysisState& s, Context& ctx) {
   }
 
   for (int k = 1; k <= np; ++k) {
-    ctx.dialog.WGridPutCellDouble(id::GRID_PARMS, kColSimPct, k, sim_percent(s.SIMCOUNT(k), nsim));
-    ctx.dialog.WGridPutCellDouble(id::GRID_PARMS, kColSimAvg, k, s.SIMAVG(k));
+    ctx.dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::SIMPCT, k, sim_percent(s.SIMCOUNT(k), nsim));
+    ctx.dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::SIMAVG, k, s.SIMAVG(k));
   }
 
   // The real data again: the grid's data set and inputs, MODE left at 4.

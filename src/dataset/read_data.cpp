@@ -11,8 +11,6 @@ namespace tess {
 namespace {
 
 constexpr int kGridRows = MAXDATA;  // every row of the data-set grid is read, labelled or not
-constexpr int kColumnX = 1;         // logCa
-constexpr int kColumnY = 2;         // logTIon
 constexpr int kLastError = 1;       // error-code query item
 // The last I3 gets no value, so the line ends after logTIon: 23 characters.
 constexpr std::string_view kEchoFormat = "(I3, 2F10.5, I3)";
@@ -44,15 +42,15 @@ DataSetScan scan_data_set(const Dialog& dialog) {
   const GridModel& g = dialog.grid(id::GRID_DATA);
   DataSetScan scan;
   for (int row = 1; row <= kGridRows && row <= g.rows; ++row) {
-    const std::string x = cell_problem(g, kColumnX, row);
-    const std::string y = cell_problem(g, kColumnY, row);
+    const std::string x = cell_problem(g, id::dataset::LOGCA, row);
+    const std::string y = cell_problem(g, id::dataset::LOGTION, row);
     if (x.empty() && y.empty()) {
       ++scan.points;
       continue;
     }
     // A row with nothing in it is no data, not data left out.
-    const bool blank =
-        g.at(kColumnX, row).state == Cell::State::Empty && g.at(kColumnY, row).state == Cell::State::Empty;
+    const bool blank = g.at(id::dataset::LOGCA, row).state == Cell::State::Empty &&
+                       g.at(id::dataset::LOGTION, row).state == Cell::State::Empty;
     if (blank) continue;
     scan.left_out.push_back({row, x.empty() ? y : y.empty() ? x : x + "; " + y});
   }
@@ -74,10 +72,10 @@ void READDATA(AnalysisState& s, Context& ctx) {
   for (int i = 1; i <= kGridRows; ++i) {
     dialog.InfoError(kLastError);
     float x = 0;
-    dialog.WGridGetCellReal(id::GRID_DATA, kColumnX, i, x);
+    dialog.WGridGetCellReal(id::GRID_DATA, id::dataset::LOGCA, i, x);
     if (dialog.InfoError(kLastError) == err::CELL_EMPTY) continue;
     float y = 0;
-    dialog.WGridGetCellReal(id::GRID_DATA, kColumnY, i, y);
+    dialog.WGridGetCellReal(id::GRID_DATA, id::dataset::LOGTION, i, y);
     if (dialog.InfoError(kLastError) == err::CELL_EMPTY) continue;
     ++s.NDATA;
     s.XDATA(s.NDATA) = static_cast<double>(x);

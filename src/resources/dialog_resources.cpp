@@ -131,69 +131,25 @@ std::vector<ListSpec> lists() {
   };
 }
 
-constexpr bool kEditable = true;
-constexpr bool kReadOnly = false;
-
-Column column(CellKind kind, std::string_view caption, int width, Align align, bool editable,
-              std::string_view format, int max_length = 0) {
-  return {kind, caption, width, align, editable, format, max_length};
+template <std::size_t N>
+std::vector<Column> columns_of(const Column (&columns)[N]) {
+  return std::vector<Column>(std::begin(columns), std::end(columns));
 }
 
 RowTemplate predline_template() {
-  return {id::TEMPLATE_PREDLINE,
-          "Prediction Line",
-          1000,
-          16,
-          kTemplateFont,
-          {
-              column(CellKind::Single, "logCa", 45, Align::Right, kReadOnly, "(F10.4)"),
-              column(CellKind::Single, "logTotIon", 45, Align::Right, kReadOnly, "(F10.4)"),
-          }};
+  return {id::TEMPLATE_PREDLINE, "Prediction Line", 1000, 16, kTemplateFont, columns_of(kPredlineColumns)};
 }
 
 RowTemplate history_template() {
-  RowTemplate t{id::TEMPLATE_HISTORY, "Optimization History", 1000, 16, kTemplateFont, {}};
-  t.columns.push_back(column(CellKind::Integer, "Iter#", 28, Align::Right, kEditable, ""));
-  for (std::string_view c : {"P1Lo", "P1Hi", "P2Lo", "P2Hi", "P3Lo", "P3Hi", "P4Lo", "P4Hi"})
-    t.columns.push_back(column(CellKind::Double, c, 45, Align::Right, kReadOnly, "(F10.5)"));
-  t.columns.push_back(column(CellKind::Double, "LikeBest", 50, Align::Right, kReadOnly, "(F10.5)"));
-  t.columns.push_back(column(CellKind::Double, "LikeWorst", 50, Align::Right, kReadOnly, "(F10.5)"));
-  return t;
+  return {id::TEMPLATE_HISTORY, "Optimization History", 1000, 16, kTemplateFont, columns_of(kHistoryColumns)};
 }
 
 RowTemplate dataset_template() {
-  return {id::TEMPLATE_DATASET,
-          "Data Set",
-          1000,
-          16,
-          kTemplateFont,
-          {
-              column(CellKind::Single, "logCa", 53, Align::Centre, kEditable, "(F10.6)"),
-              column(CellKind::Single, "logTotIon", 53, Align::Centre, kEditable, "(F10.6)"),
-          }};
+  return {id::TEMPLATE_DATASET, "Data Set", 1000, 16, kTemplateFont, columns_of(kDatasetColumns)};
 }
 
 RowTemplate parms_template() {
-  // The limit flags: 0 is the overall flag, 1 to 4 those of the parameters.
-  constexpr std::string_view flags[] = {"0", "1", "2", "3", "4"};
-  RowTemplate t{id::TEMPLATE_PARMS, "Model Parameters", 1000, 16, kTemplateFont, {}};
-  auto& c = t.columns;
-  c.push_back(column(CellKind::Double, "Guess", 41, Align::Right, kEditable, "(F10.4)"));
-  c.push_back(column(CellKind::Double, "InitSpread", 42, Align::Right, kEditable, "(F10.4)"));
-  c.push_back(column(CellKind::Double, "ParmMin", 41, Align::Right, kEditable, "(F10.4)"));
-  c.push_back(column(CellKind::Double, "ParmMax", 41, Align::Right, kEditable, "(F10.4)"));
-  c.push_back(column(CellKind::Double, "ParmEst", 41, Align::Right, kReadOnly, "(F12.6)"));
-  c.push_back(column(CellKind::Integer, "Cvg", 20, Align::Centre, kReadOnly, ""));
-  c.push_back(column(CellKind::Double, "95%LCL", 41, Align::Right, kReadOnly, "(F12.6)"));
-  for (std::string_view f : flags)
-    c.push_back(column(CellKind::Integer, f, 11, Align::Centre, kReadOnly, ""));
-  c.push_back(column(CellKind::Double, "95%UCL", 41, Align::Right, kReadOnly, "(F12.6)"));
-  for (std::string_view f : flags)
-    c.push_back(column(CellKind::Integer, f, 11, Align::Centre, kReadOnly, ""));
-  c.push_back(column(CellKind::Double, "SimPct", 40, Align::Centre, kReadOnly, "(F8.2)"));
-  c.push_back(column(CellKind::Double, "SimAvg", 40, Align::Left, kReadOnly, "(F8.4)"));
-  c[10].max_length = 11;  // column 11, the lower-limit flag headed "3"
-  return t;
+  return {id::TEMPLATE_PARMS, "Model Parameters", 1000, 16, kTemplateFont, columns_of(kParmsColumns)};
 }
 
 template <class T>

@@ -38,6 +38,42 @@ inline constexpr int CAPTION_UCL_FLAGS = 1023;  // "UCL Flags"
 inline constexpr int CAPTION_SPECIES = 1033;    // "Species"
 inline constexpr int CAPTION_AICNULL = 1038;    // "Akaike Info. Crit. Null"
 
+// Columns of the grids, counted from 1; resources/dialog_resources.h checks
+// each against its row template when it compiles.
+namespace parms {  // grid 1017 "Model Parameters"
+inline constexpr int GUESS = 1;
+inline constexpr int INITSPREAD = 2;
+inline constexpr int PARMMIN = 3;
+inline constexpr int PARMMAX = 4;
+inline constexpr int PARMEST = 5;
+inline constexpr int CVG = 6;
+inline constexpr int LCL = 7;
+inline constexpr int LCL_FLAGS = 8;  // 8 the overall flag, 8 + j that of parameter j
+inline constexpr int UCL = 13;
+inline constexpr int UCL_FLAGS = 14;  // likewise
+inline constexpr int SIMPCT = 19;
+inline constexpr int SIMAVG = 20;
+inline constexpr int COLUMNS = 20;
+}  // namespace parms
+namespace history {  // grid 1011 "Optimization History"
+inline constexpr int ITER = 1;
+inline constexpr int lo(int k) { return 2 * k; }  // smallest coordinate k over the complex
+inline constexpr int hi(int k) { return 2 * k + 1; }
+inline constexpr int LIKEBEST = 10;
+inline constexpr int LIKEWORST = 11;
+inline constexpr int COLUMNS = 11;
+}  // namespace history
+namespace predline {  // grid 1007 "Prediction Line"
+inline constexpr int LOGCA = 1;
+inline constexpr int LOGTOTION = 2;
+inline constexpr int COLUMNS = 2;
+}  // namespace predline
+namespace dataset {  // grid 1014 "Data Set"
+inline constexpr int LOGCA = 1;
+inline constexpr int LOGTION = 2;
+inline constexpr int COLUMNS = 2;
+}  // namespace dataset
+
 inline constexpr int CMD_POPUP = 40001;  // the "&Commands" popup itself
 inline constexpr int CMD_ESTIMATE = 40002;
 inline constexpr int CMD_OUTPUT = 40003;

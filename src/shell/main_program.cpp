@@ -32,11 +32,9 @@ constexpr std::string_view kDataColumn2 = "logTIon";
 // The output cells of the parameter grid that a new estimation or a new
 // limit computation makes stale: rows 1..4, ParmEst to the last UCL flag, or
 // 95%LCL to the last UCL flag. The user's inputs (1..4) and the simulation's
-// columns (19, 20) stay.
+// columns (SimPct, SimAvg) stay.
 constexpr int kOutputRows = 4;
-constexpr int kFirstEstimateColumn = 5;
-constexpr int kFirstLimitColumn = 7;
-constexpr int kLastLimitColumn = 18;
+constexpr int kLastLimitColumn = id::parms::UCL_FLAGS + 4;
 
 void clear_parameter_cells(Dialog& dialog, int first_column) {
   for (int row = 1; row <= kOutputRows; ++row)
@@ -71,7 +69,7 @@ void run_command(int command, AnalysisState& s, Context& ctx, Window& window, co
       if (refused(commands.estimate_check, res::command_text(id::CMD_ESTIMATE), s, ctx, window)) break;
       dialog.WDialogClearField(id::GRID_PREDLINE);
       dialog.WDialogClearField(id::GRID_HISTORY);
-      clear_parameter_cells(dialog, kFirstEstimateColumn);
+      clear_parameter_cells(dialog, id::parms::PARMEST);
       ctx.graphics.IGrSelect(TARGET_DIALOG_FIELD, id::GRAPH);
       ctx.graphics.GraphicsClear();
       s.MODE = 1;
@@ -90,7 +88,7 @@ void run_command(int command, AnalysisState& s, Context& ctx, Window& window, co
       break;
     case id::CMD_CONFLIM:
       if (refused(commands.limits_check, res::command_text(id::CMD_CONFLIM), s, ctx, window)) break;
-      clear_parameter_cells(dialog, kFirstLimitColumn);
+      clear_parameter_cells(dialog, id::parms::LCL);
       s.MODE = 2;
       commands.conf_limits(s, ctx);
       break;
