@@ -1,7 +1,6 @@
 #include "commands/simulation_runner.h"
 
 #include <algorithm>
-#include <cassert>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -14,6 +13,7 @@
 
 #include "commands/confidence_limits.h"
 #include "numerics/complex_optimiser.h"
+#include "runtime/check.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
 #include "runtime/uniform.h"
@@ -74,7 +74,7 @@ void transfer(const From& f, To& t, int ndata, int nparm) {
   t.FBEST = f.FBEST;
   t.IERR = f.IERR;
   t.NITER = f.NITER;
-  assert(f.NHIST >= 0 && f.NHIST <= MAXHISTROWS);
+  TESS_CHECK(f.NHIST >= 0 && f.NHIST <= MAXHISTROWS);
   t.NHIST = f.NHIST;
   for (int r = 0; r <= f.NHIST; ++r) {
     t.HISTITER(r) = f.HISTITER(r);

@@ -2,10 +2,12 @@
 // Fixed-size arrays with inclusive index bounds, so that code indexes them as
 // the tables of the analysis do: IERR(0..7), XC(1..6, 1..200),
 // HIST(0..500, 1..6, 1..2). Storage is column-major (first index fastest),
-// so XC(1..N, j) -- one vertex -- is contiguous. Debug builds check bounds.
+// so XC(1..N, j) -- one vertex -- is contiguous. The checked build checks
+// every index against its bounds (runtime/check.h).
 #include <array>
-#include <cassert>
 #include <cstddef>
+
+#include "runtime/check.h"
 
 namespace tess {
 
@@ -18,11 +20,11 @@ class FArray {
   static constexpr int extent = Hi - Lo + 1;
 
   T& operator()(int i) {
-    assert(i >= Lo && i <= Hi);
+    TESS_CHECK(i >= Lo && i <= Hi);
     return d_[static_cast<std::size_t>(i - Lo)];
   }
   const T& operator()(int i) const {
-    assert(i >= Lo && i <= Hi);
+    TESS_CHECK(i >= Lo && i <= Hi);
     return d_[static_cast<std::size_t>(i - Lo)];
   }
   // Pointer to element i; contiguous up to Hi.
@@ -42,11 +44,11 @@ class FArray2 {
   static constexpr int n2 = Hi2 - Lo2 + 1;
 
   T& operator()(int i, int j) {
-    assert(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2);
+    TESS_CHECK(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2);
     return d_[static_cast<std::size_t>((i - Lo1) + n1 * (j - Lo2))];
   }
   const T& operator()(int i, int j) const {
-    assert(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2);
+    TESS_CHECK(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2);
     return d_[static_cast<std::size_t>((i - Lo1) + n1 * (j - Lo2))];
   }
   T* at(int i, int j) { return &(*this)(i, j); }
@@ -66,11 +68,11 @@ class FArray3 {
   static constexpr int n3 = Hi3 - Lo3 + 1;
 
   T& operator()(int i, int j, int k) {
-    assert(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2 && k >= Lo3 && k <= Hi3);
+    TESS_CHECK(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2 && k >= Lo3 && k <= Hi3);
     return d_[index(i, j, k)];
   }
   const T& operator()(int i, int j, int k) const {
-    assert(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2 && k >= Lo3 && k <= Hi3);
+    TESS_CHECK(i >= Lo1 && i <= Hi1 && j >= Lo2 && j <= Hi2 && k >= Lo3 && k <= Hi3);
     return d_[index(i, j, k)];
   }
   void fill(const T& v) { d_.fill(v); }

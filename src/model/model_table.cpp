@@ -1,7 +1,8 @@
 #include "model/model_table.h"
 
 #include <array>
-#include <cassert>
+
+#include "runtime/check.h"
 
 namespace tess {
 namespace {
@@ -20,17 +21,17 @@ constexpr std::array<std::array<std::string_view, 6>, NMODELS> kParms = {{
 }  // namespace
 
 std::string_view MODELNAMES(int m) {
-  assert(m >= 1 && m <= NMODELS);
+  TESS_CHECK(m >= 1 && m <= NMODELS);
   return kNames[static_cast<std::size_t>(m - 1)];
 }
 
 int NPARMS(int m) {
-  assert(m >= 1 && m <= NMODELS);
+  TESS_CHECK(m >= 1 && m <= NMODELS);
   return kCounts[static_cast<std::size_t>(m - 1)];
 }
 
 std::string_view PNAMES(int i, int m) {
-  assert(i >= 1 && i <= 6 && m >= 1 && m <= NMODELS);
+  TESS_CHECK(i >= 1 && i <= 6 && m >= 1 && m <= NMODELS);
   return kParms[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(i - 1)];
 }
 

@@ -6,34 +6,34 @@ namespace tess::report {
 namespace {
 
 // The frame of every band, thin on screen and 10 units on paper.
-constexpr int FRAME_SCREEN = 1;
-constexpr int FRAME_HARDCOPY = 10;
+constexpr int kFrameScreen = 1;
+constexpr int kFrameHardcopy = 10;
 // Character width from the height and the font's own proportions.
-constexpr int TEXT_OPTION_ITEM = 3;
-constexpr int TEXT_OPTION_PROPORTIONAL = 2;
+constexpr int kTextOptionItem = 3;
+constexpr int kTextOptionProportional = 2;
 
-constexpr float TITLE_HEIGHT = 0.18f;
-constexpr float TITLE_X = 3.25f;
-constexpr float TITLE_Y = -0.2f;
+constexpr float kTitleHeight = 0.18f;
+constexpr float kTitleX = 3.25f;
+constexpr float kTitleY = -0.2f;
 
 void band_area(Graphics& g, float BTOP, float h) {
-  const float bottom = (BTOP - h) / PAGE_HEIGHT;
-  const float top = BTOP / PAGE_HEIGHT;
+  const float bottom = (BTOP - h) / kPageHeight;
+  const float top = BTOP / kPageHeight;
   g.IGrArea(0.0, double(bottom), 1.0, double(top));
 }
 
 }  // namespace
 
 void band_frame(Graphics& g) {
-  g.LineWidth(FRAME_SCREEN, FRAME_HARDCOPY);
+  g.LineWidth(kFrameScreen, kFrameHardcopy);
   g.AreaOutline();
 }
 
-void proportional_text(Graphics& g) { g.TextOption(TEXT_OPTION_ITEM, TEXT_OPTION_PROPORTIONAL); }
+void proportional_text(Graphics& g) { g.TextOption(kTextOptionItem, kTextOptionProportional); }
 
 float next_band_top(float BTOP, float h) {
   const float bottom = BTOP - h;
-  return bottom - BAND_GAP;
+  return bottom - kBandGap;
 }
 
 void open_fraction_band(Graphics& g, float BTOP, float h) {
@@ -44,18 +44,18 @@ void open_fraction_band(Graphics& g, float BTOP, float h) {
 
 void open_text_band(Graphics& g, float BTOP, float h, std::string_view title, float body) {
   band_area(g, BTOP, h);
-  g.IGrUnits(0.0, double(-h), double(PAGE_WIDTH), 0.0);
+  g.IGrUnits(0.0, double(-h), double(kPageWidth), 0.0);
   band_frame(g);
   proportional_text(g);
-  report_font(g, WEIGHT_BOLD, TITLE_HEIGHT, h);
-  g.TextJustify(JUSTIFY_CENTRE);
-  draw_text(g, TITLE_X, TITLE_Y, title);
-  report_font(g, WEIGHT_REGULAR, body, h);
+  report_font(g, kWeightBold, kTitleHeight, h);
+  g.TextJustify(kJustifyCentre);
+  draw_text(g, kTitleX, kTitleY, title);
+  report_font(g, kWeightRegular, body, h);
 }
 
 void report_font(Graphics& g, int weight, float inches, float h) {
   const float fraction = inches / h;
-  g.WGrTextFont(REPORT_FONT, weight, 0.0, double(fraction));
+  g.WGrTextFont(kReportFont, weight, 0.0, double(fraction));
 }
 
 void draw_text(Graphics& g, float x, float y, std::string_view text) {

@@ -11,18 +11,18 @@
 
 namespace tess::report {
 
-inline constexpr float PAGE_WIDTH = 6.5f;
-inline constexpr float PAGE_HEIGHT = 9.5f;
-inline constexpr float BAND_GAP = 0.2f;
-inline constexpr int REPORT_FONT = 102;  // the toolkit's Arial
+inline constexpr float kPageWidth = 6.5f;
+inline constexpr float kPageHeight = 9.5f;
+inline constexpr float kBandGap = 0.2f;
+inline constexpr int kReportFont = 102;  // the toolkit's Arial
 
-inline constexpr int JUSTIFY_LEFT = 0;
-inline constexpr int JUSTIFY_CENTRE = 1;
-inline constexpr int JUSTIFY_RIGHT = 2;
+inline constexpr int kJustifyLeft = 0;
+inline constexpr int kJustifyCentre = 1;
+inline constexpr int kJustifyRight = 2;
 
-inline constexpr int WEIGHT_REGULAR = 0;
-inline constexpr int WEIGHT_BOLD = 1;
-inline constexpr int WEIGHT_UNCHANGED = -1;
+inline constexpr int kWeightRegular = 0;
+inline constexpr int kWeightBold = 1;
+inline constexpr int kWeightUnchanged = -1;
 
 // The top of the next band: (BTOP - h) - gap, in that order.
 float next_band_top(float BTOP, float h);

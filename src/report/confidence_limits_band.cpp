@@ -9,33 +9,33 @@
 namespace tess {
 namespace {
 
-constexpr float BAND_HEIGHT = 2.4f;
-constexpr float BODY_FONT = 0.16f;
-constexpr float NUMBER_FONT = 0.15f;
-constexpr std::string_view TITLE = "Confidence Limits Calculations";
+constexpr float kBandHeight = 2.4f;
+constexpr float kBodyFont = 0.16f;
+constexpr float kNumberFont = 0.15f;
+constexpr std::string_view kTitle = "Confidence Limits Calculations";
 
-constexpr std::string_view CONSOLE_TEXT = "IN PRINTCLCALCS, BTOP IS:";
+constexpr std::string_view kConsoleText = "IN PRINTCLCALCS, BTOP IS:";
 
-constexpr float TARGET_Y = -0.45f;
-constexpr float TARGET_X = 0.3f;
-constexpr std::string_view TARGET_LABEL = "(LogLikelihoodTarget: ";
-constexpr std::string_view TARGET_END = ")";
-constexpr int TARGET_WIDTH = 8;
-constexpr int TARGET_DECIMALS = 3;
-constexpr float OTHERS_X = 6.0f;
-constexpr std::string_view OTHERS_TEXT = "Reoptimized Other Parameters at CL ";
+constexpr float kTargetY = -0.45f;
+constexpr float kTargetX = 0.3f;
+constexpr std::string_view kTargetLabel = "(LogLikelihoodTarget: ";
+constexpr std::string_view kTargetEnd = ")";
+constexpr int kTargetWidth = 8;
+constexpr int kTargetDecimals = 3;
+constexpr float kOthersX = 6.0f;
+constexpr std::string_view kOthersText = "Reoptimized Other Parameters at CL ";
 
-constexpr float HEAD_Y = -0.7f;
-constexpr float NAME_X = 0.3f;
-constexpr float TYPE_X = 1.2f;
-constexpr std::string_view NAME_HEAD = "Parm";
-constexpr std::string_view TYPE_HEAD = "Type";
-constexpr std::string_view LOWER_TYPE = "LCL";
-constexpr std::string_view UPPER_TYPE = "UCL";
+constexpr float kHeadY = -0.7f;
+constexpr float kNameX = 0.3f;
+constexpr float kTypeX = 1.2f;
+constexpr std::string_view kNameHead = "Parm";
+constexpr std::string_view kTypeHead = "Type";
+constexpr std::string_view kLowerType = "LCL";
+constexpr std::string_view kUpperType = "UCL";
 
-constexpr int LIMIT_ROWS = 4;  // whatever NPARM is
-constexpr float FIRST_ROW_Y = -0.75f;
-constexpr float ROW_STEP = 0.18f;
+constexpr int kLimitRows = 4;  // whatever NPARM is
+constexpr float kFirstRowY = -0.75f;
+constexpr float kRowStep = 0.18f;
 
 struct Column {
   std::string_view head;  // 10 characters, right-aligned word
@@ -52,10 +52,10 @@ constexpr std::array<Column, 4> kParameterColumns = {{
 }};
 constexpr Column kFlagsColumn = {"ErrorFlags", 6.4f};
 constexpr std::array<float, 5> kFlagX = {5.92f, 6.04f, 6.16f, 6.28f, 6.4f};  // flags 0..4
-constexpr int FLAG_WIDTH = 2;
+constexpr int kFlagWidth = 2;
 
-constexpr std::string_view LIKE_FORMAT = "(F10.3)";
-constexpr std::string_view VALUE_FORMAT = "(F9.3)";
+constexpr std::string_view kLikeFormat = "(F10.3)";
+constexpr std::string_view kValueFormat = "(F9.3)";
 
 // One limit of parameter i: its row's values in the state.
 struct LimitRow {
@@ -66,20 +66,20 @@ struct LimitRow {
 };
 
 void draw_limit_row(Graphics& g, const LimitRow& r, int i, float y) {
-  report::draw_real(g, kLikeColumn.x, y, r.like(i), LIKE_FORMAT);
-  report::draw_real(g, kLimitColumn.x, y, r.limit(i), VALUE_FORMAT);
+  report::draw_real(g, kLikeColumn.x, y, r.like(i), kLikeFormat);
+  report::draw_real(g, kLimitColumn.x, y, r.limit(i), kValueFormat);
   // Each other value stands in its own parameter's column; i's stays empty.
   for (int m = 1; m <= 3; ++m) {
     const int p = report::other_parameter(i, m);
     report::draw_real(g, kParameterColumns[static_cast<std::size_t>(p - 1)].x, y, r.other(i, m),
-                      VALUE_FORMAT);
+                      kValueFormat);
   }
   for (int j = 0; j <= 4; ++j)
-    g.DrawInteger(double(kFlagX[static_cast<std::size_t>(j)]), double(y), r.flag(i, j), FLAG_WIDTH);
+    g.DrawInteger(double(kFlagX[static_cast<std::size_t>(j)]), double(y), r.flag(i, j), kFlagWidth);
 }
 
-float lower_row_y(int i) { return FIRST_ROW_Y - float(2 * i - 1) * ROW_STEP; }
-float upper_row_y(int i) { return FIRST_ROW_Y - float(2 * i) * ROW_STEP; }
+float lower_row_y(int i) { return kFirstRowY - float(2 * i - 1) * kRowStep; }
+float upper_row_y(int i) { return kFirstRowY - float(2 * i) * kRowStep; }
 
 }  // namespace
 
@@ -89,50 +89,50 @@ int other_parameter(int i, int m) { return m < i ? m : m + 1; }
 
 std::string target_text(double target) {
   // The plain rule of a text field: asterisks of the field's width.
-  return edit_F(target, TARGET_WIDTH, TARGET_DECIMALS);
+  return edit_F(target, kTargetWidth, kTargetDecimals);
 }
 
 }  // namespace report
 
 void PRINTCLCALCS(AnalysisState& s, Context& ctx, float& BTOP) {
-  ctx.console.line(free_line(CONSOLE_TEXT, {BTOP, report::PAGE_WIDTH, BAND_HEIGHT}));
+  ctx.console.line(free_line(kConsoleText, {BTOP, report::kPageWidth, kBandHeight}));
 
   Graphics& g = ctx.graphics;
-  report::open_text_band(g, BTOP, BAND_HEIGHT, TITLE, BODY_FONT);
+  report::open_text_band(g, BTOP, kBandHeight, kTitle, kBodyFont);
 
-  std::string target(TARGET_LABEL);
+  std::string target(kTargetLabel);
   target += report::target_text(s.CLLIKETARGET);
-  target += TARGET_END;
-  g.TextJustify(report::JUSTIFY_LEFT);
-  report::draw_text(g, TARGET_X, TARGET_Y, target);
-  g.TextJustify(report::JUSTIFY_RIGHT);
-  report::draw_text(g, OTHERS_X, TARGET_Y, OTHERS_TEXT);
+  target += kTargetEnd;
+  g.TextJustify(report::kJustifyLeft);
+  report::draw_text(g, kTargetX, kTargetY, target);
+  g.TextJustify(report::kJustifyRight);
+  report::draw_text(g, kOthersX, kTargetY, kOthersText);
 
-  g.TextJustify(report::JUSTIFY_LEFT);
-  report::draw_text(g, NAME_X, HEAD_Y, NAME_HEAD);
-  report::draw_text(g, TYPE_X, HEAD_Y, TYPE_HEAD);
-  for (int i = 1; i <= LIMIT_ROWS; ++i) {
+  g.TextJustify(report::kJustifyLeft);
+  report::draw_text(g, kNameX, kHeadY, kNameHead);
+  report::draw_text(g, kTypeX, kHeadY, kTypeHead);
+  for (int i = 1; i <= kLimitRows; ++i) {
     // The name stands on the lower-limit row only.
-    report::draw_text(g, NAME_X, lower_row_y(i), PNAMES(i, s.MODOPT));
-    report::draw_text(g, TYPE_X, lower_row_y(i), LOWER_TYPE);
-    report::draw_text(g, TYPE_X, upper_row_y(i), UPPER_TYPE);
+    report::draw_text(g, kNameX, lower_row_y(i), PNAMES(i, s.MODOPT));
+    report::draw_text(g, kTypeX, lower_row_y(i), kLowerType);
+    report::draw_text(g, kTypeX, upper_row_y(i), kUpperType);
   }
 
-  g.TextJustify(report::JUSTIFY_RIGHT);
-  report::draw_text(g, kLikeColumn.x, HEAD_Y, kLikeColumn.head);
-  report::draw_text(g, kLimitColumn.x, HEAD_Y, kLimitColumn.head);
-  for (const Column& c : kParameterColumns) report::draw_text(g, c.x, HEAD_Y, c.head);
-  report::draw_text(g, kFlagsColumn.x, HEAD_Y, kFlagsColumn.head);
+  g.TextJustify(report::kJustifyRight);
+  report::draw_text(g, kLikeColumn.x, kHeadY, kLikeColumn.head);
+  report::draw_text(g, kLimitColumn.x, kHeadY, kLimitColumn.head);
+  for (const Column& c : kParameterColumns) report::draw_text(g, c.x, kHeadY, c.head);
+  report::draw_text(g, kFlagsColumn.x, kHeadY, kFlagsColumn.head);
 
-  report::report_font(g, report::WEIGHT_REGULAR, NUMBER_FONT, BAND_HEIGHT);
+  report::report_font(g, report::kWeightRegular, kNumberFont, kBandHeight);
   const LimitRow lower{s.LCLLIKE, s.LCL, s.LCLOTHER, s.LCLFLAG};
   const LimitRow upper{s.UCLLIKE, s.UCL, s.UCLOTHER, s.UCLFLAG};
-  for (int i = 1; i <= LIMIT_ROWS; ++i) {
+  for (int i = 1; i <= kLimitRows; ++i) {
     draw_limit_row(g, lower, i, lower_row_y(i));
     draw_limit_row(g, upper, i, upper_row_y(i));
   }
 
-  BTOP = report::next_band_top(BTOP, BAND_HEIGHT);
+  BTOP = report::next_band_top(BTOP, kBandHeight);
 }
 
 }  // namespace tess

@@ -8,22 +8,22 @@
 namespace tess {
 namespace {
 
-constexpr float BAND_HEIGHT = 5.7f;
-constexpr float BODY_FONT = 0.1f;
-constexpr std::string_view TITLE = "Data Summary";
+constexpr float kBandHeight = 5.7f;
+constexpr float kBodyFont = 0.1f;
+constexpr std::string_view kTitle = "Data Summary";
 
-constexpr float HEAD_Y = -0.4f;
-constexpr float ROW_STEP = 0.12f;
-constexpr int GROUP_ROWS = 43;
+constexpr float kHeadY = -0.4f;
+constexpr float kRowStep = 0.12f;
+constexpr int kGroupRows = 43;
 
 // Heads of 9 characters; the last ends in a blank.
-constexpr std::string_view X_HEAD = "LogFreeCa";
-constexpr std::string_view Y_HEAD = "LogTotIon";
-constexpr std::string_view FLAG_HEAD = "DataFlag ";
-constexpr std::string_view DATA_FORMAT = "(F7.4)";
+constexpr std::string_view kXHead = "LogFreeCa";
+constexpr std::string_view kYHead = "LogTotIon";
+constexpr std::string_view kFlagHead = "DataFlag ";
+constexpr std::string_view kDataFormat = "(F7.4)";
 // Every printed point is flagged as used.
-constexpr int DATA_FLAG = 1;
-constexpr int FLAG_WIDTH = 1;
+constexpr int kDataFlag = 1;
+constexpr int kFlagWidth = 1;
 
 struct Group {
   float x_x;  // LogFreeCa
@@ -41,26 +41,26 @@ constexpr std::array<Group, 4> kGroups = {{
 
 void PRINTDATASUMMARY(AnalysisState& s, Context& ctx, float& BTOP) {
   Graphics& g = ctx.graphics;
-  report::open_text_band(g, BTOP, BAND_HEIGHT, TITLE, BODY_FONT);
+  report::open_text_band(g, BTOP, kBandHeight, kTitle, kBodyFont);
 
   // Every head and number of this band is centred on its x.
-  g.TextJustify(report::JUSTIFY_CENTRE);
+  g.TextJustify(report::kJustifyCentre);
   for (const Group& grp : kGroups) {
-    report::draw_text(g, grp.x_x, HEAD_Y, X_HEAD);
-    report::draw_text(g, grp.y_x, HEAD_Y, Y_HEAD);
-    report::draw_text(g, grp.flag_x, HEAD_Y, FLAG_HEAD);
+    report::draw_text(g, grp.x_x, kHeadY, kXHead);
+    report::draw_text(g, grp.y_x, kHeadY, kYHead);
+    report::draw_text(g, grp.flag_x, kHeadY, kFlagHead);
   }
 
   // Points beyond the four groups (173 to 200) are not printed.
   int n = 0;
   for (const Group& grp : kGroups) {
-    for (int j = 1; j <= GROUP_ROWS; ++j) {
+    for (int j = 1; j <= kGroupRows; ++j) {
       ++n;
       if (n > s.NDATA) return;
-      const float y = HEAD_Y - ROW_STEP * float(j);
-      report::draw_real(g, grp.x_x, y, s.XDATA(n), DATA_FORMAT);
-      report::draw_real(g, grp.y_x, y, s.YDATA(n), DATA_FORMAT);
-      g.DrawInteger(double(grp.flag_x), double(y), DATA_FLAG, FLAG_WIDTH);
+      const float y = kHeadY - kRowStep * float(j);
+      report::draw_real(g, grp.x_x, y, s.XDATA(n), kDataFormat);
+      report::draw_real(g, grp.y_x, y, s.YDATA(n), kDataFormat);
+      g.DrawInteger(double(grp.flag_x), double(y), kDataFlag, kFlagWidth);
     }
   }
 }

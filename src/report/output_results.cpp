@@ -11,9 +11,9 @@
 namespace tess {
 namespace {
 
-constexpr char HARDCOPY_RESET = 'H';
-constexpr int HARDCOPY_DEVICE_ITEM = 1;
-constexpr int PRINTER_DRIVER = 10;  // the default printer
+constexpr char kHardcopyReset = 'H';
+constexpr int kHardcopyDeviceItem = 1;
+constexpr int kPrinterDriver = 10;  // the default printer
 
 // Hardcopy options: the 6.5 x 9.5 in page picture in points, one inch in
 // from the left and top edges, portrait.
@@ -29,20 +29,20 @@ constexpr HardcopySetting kHardcopySettings[] = {
     {5, 0},    // portrait
 };
 
-constexpr std::string_view HARDCOPY_START = "";
-constexpr std::string_view HARDCOPY_SUBMIT = "S";
+constexpr std::string_view kHardcopyStart = "";
+constexpr std::string_view kHardcopySubmit = "S";
 
 }  // namespace
 
 void OUTPUTRESULTS(AnalysisState& s, Context& ctx) {
   Graphics& g = ctx.graphics;
   s.PRINTING = 1;
-  g.GraphicsReset(HARDCOPY_RESET);
-  g.HardcopyDeviceSelect(HARDCOPY_DEVICE_ITEM, PRINTER_DRIVER);
+  g.GraphicsReset(kHardcopyReset);
+  g.HardcopyDeviceSelect(kHardcopyDeviceItem, kPrinterDriver);
   for (const HardcopySetting& o : kHardcopySettings) g.HardcopyOption(o.option, o.value);
   // No result is tested: a printer that cannot be opened records an error
   // and the drawing produces nothing, but the command still runs through.
-  g.IGrHardcopy(HARDCOPY_START);
+  g.IGrHardcopy(kHardcopyStart);
 
   float BTOP = 0.0f;
   PRINTHEADER(s, ctx, BTOP);
@@ -54,7 +54,7 @@ void OUTPUTRESULTS(AnalysisState& s, Context& ctx) {
   PRINTHEADER(s, ctx, BTOP);
   PRINTCLCALCS(s, ctx, BTOP);
   PRINTDATASUMMARY(s, ctx, BTOP);
-  g.IGrHardcopy(HARDCOPY_SUBMIT);
+  g.IGrHardcopy(kHardcopySubmit);
 
   s.PRINTING = 0;
   g.ScreenOutput(true);

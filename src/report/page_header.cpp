@@ -11,12 +11,12 @@ namespace tess {
 namespace {
 
 // Characters, not bytes: what was typed prints as typed.
-constexpr std::size_t HEADER_PIECE = 30;  // prefix and species: the first 30 characters
-constexpr std::size_t TITLE_LENGTH = 100;
-constexpr std::string_view TITLE_GAP = "      ";
-constexpr std::string_view TITLE_SUBJECT = "TotIon vs ApproxCa+2";
+constexpr std::size_t kHeaderPiece = 30;  // prefix and species: the first 30 characters
+constexpr std::size_t kTitleLength = 100;
+constexpr std::string_view kTitleGap = "      ";
+constexpr std::string_view kTitleSubject = "TotIon vs ApproxCa+2";
 
-constexpr std::string_view REPORT_NAME = "WQC TotIon vs CaConc Regr";
+constexpr std::string_view kReportName = "WQC TotIon vs CaConc Regr";
 
 struct FooterLayout {
   float top = 0.3f;  // inches: the bottom 0.3 in of the page picture
@@ -41,25 +41,25 @@ std::string_view trim_right(std::string_view text) {
 }
 
 void draw_footer(Graphics& g, Clock& clock) {
-  const float top = kFooter.top / report::PAGE_HEIGHT;
+  const float top = kFooter.top / report::kPageHeight;
   g.IGrArea(0.0, 0.0, 1.0, double(top));
   g.IGrUnits(0.0, 0.0, 1.0, 1.0);
   report::band_frame(g);
   report::proportional_text(g);
   // The weight is left as the earlier drawing set it: regular on both pages.
-  report::report_font(g, report::WEIGHT_UNCHANGED, kFooter.font, kFooter.top);
-  g.TextJustify(report::JUSTIFY_RIGHT);
-  report::draw_text(g, kFooter.name_x, kFooter.text_y, REPORT_NAME);
+  report::report_font(g, report::kWeightUnchanged, kFooter.font, kFooter.top);
+  g.TextJustify(report::kJustifyRight);
+  report::draw_text(g, kFooter.name_x, kFooter.text_y, kReportName);
   const std::string date = report::analysis_date_text(clock.now());
-  g.TextJustify(report::JUSTIFY_LEFT);
+  g.TextJustify(report::kJustifyLeft);
   report::draw_text(g, kFooter.date_x, kFooter.text_y, date);
 }
 
 void draw_title_band(Graphics& g, float BTOP, std::string_view title) {
   report::open_fraction_band(g, BTOP, kTitleBand.height);
   // The text option of the footer band holds.
-  g.WGrTextFont(report::REPORT_FONT, report::WEIGHT_BOLD, 0.0, double(kTitleBand.font));
-  g.TextJustify(report::JUSTIFY_CENTRE);
+  g.WGrTextFont(report::kReportFont, report::kWeightBold, 0.0, double(kTitleBand.font));
+  g.TextJustify(report::kJustifyCentre);
   // Leading blanks stay and count in the centring.
   report::draw_text(g, kTitleBand.x, kTitleBand.y, trim_right(title));
 }
@@ -71,13 +71,13 @@ namespace report {
 std::string compose_title(std::string_view prefix, std::string_view species, std::string_view model) {
   std::string title;
   title += trim_right(prefix);
-  title += TITLE_GAP;
+  title += kTitleGap;
   title += trim_right(species);
-  title += TITLE_GAP;
-  title += TITLE_SUBJECT;
-  title += TITLE_GAP;
+  title += kTitleGap;
+  title += kTitleSubject;
+  title += kTitleGap;
   title += trim_right(model);
-  return utf8::fit(title, TITLE_LENGTH);
+  return utf8::fit(title, kTitleLength);
 }
 
 std::string analysis_date_text(const LocalTime& t) {
@@ -92,17 +92,17 @@ std::string analysis_date_text(const LocalTime& t) {
 void PRINTHEADER(AnalysisState& s, Context& ctx, float& BTOP) {
   std::string prefix;
   ctx.dialog.WDialogGetString(id::FIELD_HDRPREFIX, prefix);
-  s.HDRPREFIX = utf8::fit(prefix, HEADER_PIECE);
+  s.HDRPREFIX = utf8::fit(prefix, kHeaderPiece);
   std::string species;
   ctx.dialog.WDialogGetMenu(id::LIST_SPECIES, s.ISPECIES, species);
-  s.SPECIES = utf8::fit(species, HEADER_PIECE);
+  s.SPECIES = utf8::fit(species, kHeaderPiece);
   s.TITLE = report::compose_title(s.HDRPREFIX, s.SPECIES, MODELNAMES(s.MODOPT));
 
-  BTOP = report::PAGE_HEIGHT;
+  BTOP = report::kPageHeight;
   draw_footer(ctx.graphics, ctx.clock);
   draw_title_band(ctx.graphics, BTOP, s.TITLE);
   // Gap first, then the height: the order that gives 8.8000002.
-  BTOP = (BTOP - report::BAND_GAP) - kTitleBand.height;
+  BTOP = (BTOP - report::kBandGap) - kTitleBand.height;
 }
 
 }  // namespace tess

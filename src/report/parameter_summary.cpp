@@ -8,18 +8,18 @@
 namespace tess {
 namespace {
 
-constexpr float BAND_HEIGHT = 1.65f;
-constexpr float BODY_FONT = 0.16f;
-constexpr std::string_view TITLE = "Parameter Summary";
+constexpr float kBandHeight = 1.65f;
+constexpr float kBodyFont = 0.16f;
+constexpr std::string_view kTitle = "Parameter Summary";
 
-constexpr float HEAD_Y = -0.45f;
-constexpr float ROW_STEP = 0.25f;
+constexpr float kHeadY = -0.45f;
+constexpr float kRowStep = 0.25f;
 // Heads 2 to 8 stand right of their column: their word is followed by a blank.
-constexpr float HEAD_SHIFT = 0.03f;
+constexpr float kHeadShift = 0.03f;
 
 // Column 1 holds the names; columns 2 to 8 the numbers.
-constexpr std::string_view NAME_HEAD = "PName    ";
-constexpr float NAME_X = 0.25f;
+constexpr std::string_view kNameHead = "PName    ";
+constexpr float kNameX = 0.25f;
 
 using ParmArray = FArray<double, 1, 6>;
 
@@ -38,8 +38,8 @@ constexpr std::array<NumberColumn, 7> kColumns = {{
     {"  95%LCL ", 5.4f, "(F10.5)", nullptr},
     {"  95%UCL ", 6.25f, "(F10.5)", nullptr},
 }};
-constexpr std::size_t LCL_COLUMN = 5;
-constexpr std::size_t UCL_COLUMN = 6;
+constexpr std::size_t kLclColumn = 5;
+constexpr std::size_t kUclColumn = 6;
 
 // The criteria on the title's line, right-justified.
 struct CriterionItem {
@@ -48,16 +48,16 @@ struct CriterionItem {
   float value_x;
   double AnalysisState::*value;
 };
-constexpr float CRITERIA_Y = -0.2f;
-constexpr std::string_view CRITERION_FORMAT = "(F8.2)";
+constexpr float kCriteriaY = -0.2f;
+constexpr std::string_view kCriterionFormat = "(F8.2)";
 constexpr std::array<CriterionItem, 2> kCriteria = {{
     {"ModelAIC:", 4.7f, 5.2f, &AnalysisState::AIC},
     {"NullAIC:", 5.8f, 6.3f, &AnalysisState::AICNULL},
 }};
 
-constexpr std::string_view BLACK = "Black";
+constexpr std::string_view kBlack = "Black";
 
-float row_y(int i) { return HEAD_Y - ROW_STEP * float(i); }
+float row_y(int i) { return kHeadY - kRowStep * float(i); }
 
 void draw_limit(Graphics& g, const NumberColumn& c, float y, double value, int flag) {
   g.IGrColour(report::limit_colour(flag));
@@ -70,36 +70,36 @@ namespace report {
 std::string_view limit_colour(int flag) {
   if (flag == 1) return "Blue";
   if (flag == -1) return "Red";
-  return BLACK;
+  return kBlack;
 }
 }  // namespace report
 
 void PRINTPARMSUMMARY(AnalysisState& s, Context& ctx, float& BTOP) {
   Graphics& g = ctx.graphics;
-  report::open_text_band(g, BTOP, BAND_HEIGHT, TITLE, BODY_FONT);
+  report::open_text_band(g, BTOP, kBandHeight, kTitle, kBodyFont);
 
-  g.TextJustify(report::JUSTIFY_LEFT);
-  report::draw_text(g, NAME_X, HEAD_Y, NAME_HEAD);
-  for (int i = 1; i <= s.NPARM; ++i) report::draw_text(g, NAME_X, row_y(i), PNAMES(i, s.MODOPT));
+  g.TextJustify(report::kJustifyLeft);
+  report::draw_text(g, kNameX, kHeadY, kNameHead);
+  for (int i = 1; i <= s.NPARM; ++i) report::draw_text(g, kNameX, row_y(i), PNAMES(i, s.MODOPT));
 
-  g.TextJustify(report::JUSTIFY_RIGHT);
+  g.TextJustify(report::kJustifyRight);
   for (const CriterionItem& c : kCriteria) {
-    report::draw_text(g, c.label_x, CRITERIA_Y, c.label);
-    report::draw_real(g, c.value_x, CRITERIA_Y, s.*c.value, CRITERION_FORMAT);
+    report::draw_text(g, c.label_x, kCriteriaY, c.label);
+    report::draw_real(g, c.value_x, kCriteriaY, s.*c.value, kCriterionFormat);
   }
-  for (const NumberColumn& c : kColumns) report::draw_text(g, c.x + HEAD_SHIFT, HEAD_Y, c.head);
+  for (const NumberColumn& c : kColumns) report::draw_text(g, c.x + kHeadShift, kHeadY, c.head);
 
   // No colour before the first limit: the graph band leaves black.
   for (int i = 1; i <= s.NPARM; ++i) {
     const float y = row_y(i);
-    for (std::size_t c = 0; c < LCL_COLUMN; ++c)
+    for (std::size_t c = 0; c < kLclColumn; ++c)
       report::draw_real(g, kColumns[c].x, y, (s.*kColumns[c].value)(i), kColumns[c].format);
-    draw_limit(g, kColumns[LCL_COLUMN], y, s.LCL(i), s.LCLFLAG(i, 0));
-    draw_limit(g, kColumns[UCL_COLUMN], y, s.UCL(i), s.UCLFLAG(i, 0));
-    g.IGrColour(BLACK);
+    draw_limit(g, kColumns[kLclColumn], y, s.LCL(i), s.LCLFLAG(i, 0));
+    draw_limit(g, kColumns[kUclColumn], y, s.UCL(i), s.UCLFLAG(i, 0));
+    g.IGrColour(kBlack);
   }
 
-  BTOP = report::next_band_top(BTOP, BAND_HEIGHT);
+  BTOP = report::next_band_top(BTOP, kBandHeight);
 }
 
 }  // namespace tess

@@ -1,9 +1,10 @@
 #include "runtime/edit_format.h"
 
-#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "runtime/check.h"
 
 namespace tess {
 namespace {
@@ -80,7 +81,7 @@ std::vector<Item> parse(std::string_view f) {
         it.decimals = read_int(f, p);
       }
     } else {
-      assert(false && "unknown edit descriptor");
+      TESS_CHECK(false && "unknown edit descriptor");
       continue;
     }
     for (int k = 0; k < repeat; ++k) items.push_back(it);
@@ -185,7 +186,7 @@ std::string edit_line(std::string_view format, std::span<const EditValue> values
         break;
     }
   }
-  assert(next == values.end() && "more values than descriptors");
+  TESS_CHECK(next == values.end() && "more values than descriptors");
   return out;
 }
 

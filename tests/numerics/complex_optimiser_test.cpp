@@ -52,23 +52,6 @@ struct Search {
 
 std::unique_ptr<Search> make_search() { return std::make_unique<Search>(); }
 
-// The start complex as the generator gives it after the seeding call:
-// vertex j of parameter i is start[i][j - 1].
-std::vector<Point> expected_start(UniformGenerator g, int seed_arg, int NV, const Point& X0,
-                                  const Point& DELTA, const Point& XMIN, const Point& XMAX) {
-  g.next(seed_arg);
-  std::vector<Point> start(X0.size(), Point(static_cast<std::size_t>(NV)));
-  for (std::size_t i = 0; i < X0.size(); ++i) {
-    start[i][0] = X0[i];
-    for (int j = 2; j <= NV; ++j) {
-      const float r = static_cast<float>(g.next(0));
-      start[i][static_cast<std::size_t>(j - 1)] =
-          X0[i] - ((DELTA[i] * 2.0) * (XMAX[i] - XMIN[i])) * (static_cast<double>(r) - 0.5);
-    }
-  }
-  return start;
-}
-
 double sum_of_squares(const double* x, int n) {
   double s = 0;
   for (int i = 0; i < n; ++i) s += x[i] * x[i];
@@ -247,20 +230,6 @@ Point midpoint(const Point& a, const Point& b) {
   return m;
 }
 
-// Reflection of `worst` through the centroid of the others (within the wide bounds used here).
-Point reflect(const std::vector<Point>& v, std::size_t worst) {
-  const std::size_t n = v[0].size();
-  Point cent(n, 0.0), t(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    double sum = 0;
-    for (std::size_t j = 0; j < v.size(); ++j)
-      if (j != worst) sum += v[j][i];
-    cent[i] = sum / static_cast<double>(v.size() - 1);
-    t[i] = cent[i] + double(1.3f) * (cent[i] - v[worst][i]);
-  }
-  return t;
-}
-
 Point centroid(const std::vector<Point>& v, std::size_t worst) {
   Point cent(v[0].size(), 0.0);
   for (std::size_t i = 0; i < cent.size(); ++i) {
@@ -277,12 +246,14 @@ const Point kDelta{0.2, 0.2};
 const Point kMin{-100, -100};
 const Point kMax{100, 100};
 
-std::vector<Point> start_vertices(int NV) {
-  const auto st = expected_start(UniformGenerator{}, 3025, NV, kX0, kDelta, kMin, kMax);
-  std::vector<Point> v(static_cast<std::size_t>(NV), Point(2));
-  for (std::size_t j = 0; j < v.size(); ++j) v[j] = {st[0][j], st[1][j]};
-  return v;
-}
+// The start complex of three vertices at the seed 3025, around kX0 with
+// kDelta inside kMin..kMax, and the reflections the tests below reach from
+// it: pinned numbers, worked by hand from the draws of the generator.
+const std::vector<Point> kStart3 = {{0.29999999999999999, -0.20000000000000001},
+                                    {22.447307395935059, 29.870948004722596},
+                                    {32.969513225555417, 34.520123410224912}};
+const Point kStart3Reflect1 = {63.339342407779192, 74.309730582450115};    // vertex 1 through 2 and 3
+const Point kStart3Reflect3 = {-16.700962658125896, -10.754569289224172};  // vertex 3 through 1 and 2
 
 TEST(ComplexOptimiser, StartComplexParameterByParameter) {
   auto s = make_search();
@@ -291,7 +262,14 @@ TEST(ComplexOptimiser, StartComplexParameterByParameter) {
   const Point delta{3, 0.4};
   const Point xmin{0, -1}, xmax{1, 1};
   s->run([](const double* x) { return sum_of_squares(x, 2); }, 10, kX0, delta, xmin, xmax);
-  const auto st = expected_start(UniformGenerator{}, 3025, 10, kX0, delta, xmin, xmax);
+  // The complex as drawn, before the bounds hold it: parameter 1 of vertices
+  // 1 to 10, then parameter 2.
+  const Point st[2] = {
+      {0.29999999999999999, 1.9610480546951294, 2.7502134919166563, 2.5553211003541945, 2.9040092557668684,
+       -1.5693587779998779, -1.5112084865570068, -2.5522456884384157, 1.5530971169471741, 2.5490047216415403},
+      {-0.20000000000000001, -0.81120519638061528, 0.31274695396423341, 0.20828027725219728,
+       -0.90260171890258789, -0.28692359924316407, -0.88875532150268555, -0.70808582305908208,
+       0.39078814983367921, -0.66479253768920898}};
   int above = 0, below = 0;
   for (std::size_t j = 0; j < 10; ++j) {
     double x = st[0][j];
@@ -322,14 +300,15 @@ TEST(ComplexOptimiser, StartPointBeyondItsBoundsIsHeldInside) {
 }
 
 TEST(ComplexOptimiser, FullScanTiesGoToTheLowestVertex) {
-  const std::vector<Point> v = start_vertices(3);
+  const std::vector<Point>& v = kStart3;
   auto s = make_search();
   // Vertices 1 and 3 tie for worst, 1 is taken; the reflection and the
   // contraction stay worst, so the complex shrinks toward vertex 2.
   Script script{{5, 1, 5, 9, 9}};
   s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
   ASSERT_GE(s->evaluated.size(), 7u);
-  const Point t = reflect(v, 0);
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(s->evaluated[j], v[j]) << j;
+  const Point t = kStart3Reflect1;
   EXPECT_EQ(s->evaluated[3], t);
   const Point c = midpoint(centroid(v, 0), t);
   EXPECT_EQ(s->evaluated[4], c);
@@ -341,7 +320,7 @@ TEST(ComplexOptimiser, FullScanTiesGoToTheLowestVertex) {
   auto s2 = make_search();
   Script script2{{1, 1, 5, 9, 9}};
   s2->run(std::ref(script2), 3, kX0, kDelta, kMin, kMax);
-  const Point t2 = reflect(v, 2);
+  const Point t2 = kStart3Reflect3;
   EXPECT_EQ(s2->evaluated[3], t2);
   const Point c2 = midpoint(centroid(v, 2), t2);
   EXPECT_EQ(s2->evaluated[4], c2);
@@ -350,41 +329,40 @@ TEST(ComplexOptimiser, FullScanTiesGoToTheLowestVertex) {
 }
 
 TEST(ComplexOptimiser, ReflectionTyingWithTheWorstIsContracted) {
-  const std::vector<Point> v = start_vertices(3);
+  const std::vector<Point>& v = kStart3;
   auto s = make_search();
   // Worst vertex 1 (5) reflects to 3, tying with vertex 3: it stays worst and
   // is contracted; the contraction gives 2, so vertex 3 is now the worst and
   // the next iteration reflects it: no shrink.
   Script script{{5, 1, 3, 3, 2}};
   s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
-  const Point t = reflect(v, 0);
+  const Point t = kStart3Reflect1;
   const Point c = midpoint(centroid(v, 0), t);
   EXPECT_EQ(s->evaluated[3], t);
   EXPECT_EQ(s->evaluated[4], c);
-  const std::vector<Point> after{c, v[1], v[2]};
-  EXPECT_EQ(s->evaluated[5], reflect(after, 2));
+  // Vertex 3 reflected through the contracted vertex 1 and vertex 2.
+  EXPECT_EQ(s->evaluated[5], (Point{35.30649407680442, 50.715957553071959}));
 }
 
 TEST(ComplexOptimiser, AcceptedReflectionEvaluatesOnce) {
-  const std::vector<Point> v = start_vertices(3);
   auto s = make_search();
   // The reflection gives 2, below vertex 3's 4: accepted, vertex 3 is next.
   Script script{{5, 1, 4, 2}};
   s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
-  const Point t = reflect(v, 0);
+  const Point t = kStart3Reflect1;
   EXPECT_EQ(s->evaluated[3], t);
-  const std::vector<Point> after{t, v[1], v[2]};
-  EXPECT_EQ(s->evaluated[4], reflect(after, 2));
+  // Vertex 3 reflected through the accepted vertex 1 and vertex 2.
+  EXPECT_EQ(s->evaluated[4], (Point{55.794279607845134, 74.931619104143039}));
 }
 
 TEST(ComplexOptimiser, NaNIsNeverChosen) {
-  const std::vector<Point> v = start_vertices(3);
+  const std::vector<Point>& v = kStart3;
   {
     // Vertex 2 is NaN: vertex 3 is the worst, vertex 1 the best.
     auto s = make_search();
     Script script{{1, kNaN, 2, 9, 9}};
     s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
-    const Point t = reflect(v, 2);
+    const Point t = kStart3Reflect3;
     EXPECT_EQ(s->evaluated[3], t);
     const Point c = midpoint(centroid(v, 2), t);
     EXPECT_EQ(s->evaluated[4], c);
@@ -396,7 +374,7 @@ TEST(ComplexOptimiser, NaNIsNeverChosen) {
     auto s = make_search();
     Script script{{5, 1, 3, kNaN, 2}};
     s->run(std::ref(script), 3, kX0, kDelta, kMin, kMax);
-    const Point t = reflect(v, 0);
+    const Point t = kStart3Reflect1;
     EXPECT_EQ(s->evaluated[4], midpoint(centroid(v, 0), t));
   }
   {
@@ -436,31 +414,51 @@ TEST(ComplexOptimiser, NoFiniteValueIsNotConverged) {
 // ---- Seeding ----
 
 TEST(ComplexOptimiser, SeedingArgumentsZeroAndOne) {
+  // The start complex of each seeding argument, parameter 1 then parameter 2
+  // of vertices 1 to 5. Argument 0 continues the sequence after the two draws
+  // below; 1 restarts it from 4711, so its last vertex repeats the first drawn
+  // coordinate of argument 0; others reseed.
   struct Case {
     int second, hundredths;
+    Point start[2];
   };
-  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{12, 34}}) {
+  const Case cases[] = {
+      {0,
+       0,
+       {{0.29999999999999999, 55.582562524080274, -15.121807765960693, 54.167081701755521,
+         58.197990345954892},
+        {-0.20000000000000001, -6.3134552955627443, -22.659101676940917, -43.345148754119876,
+         -59.83427543640137}}},
+      {0,
+       1,
+       {{0.29999999999999999, -10.244149875640868, -56.354834747314456, 14.612843084335328,
+         55.582562524080274},
+        {-0.20000000000000001, -15.621807765960693, 53.667081701755521, 57.697990345954892,
+         -6.3134552955627443}}},
+      {12,
+       34,
+       {{0.29999999999999999, -51.305072021484378, 52.006204712390897, 30.50209014415741, 5.4196539402008055},
+        {-0.20000000000000001, 50.538587975502011, 2.1799562454223631, 42.717878031730649,
+         8.6550198078155525}}},
+  };
+  std::vector<std::vector<Point>> evaluated;
+  for (const Case& c : cases) {
     auto s = make_search();
     s->clock.time.second = c.second;
     s->clock.time.hundredths = c.hundredths;
     s->work.uniform.next(4711);  // the last seed given
     s->work.uniform.next(0);
     s->work.uniform.next(0);
-    const UniformGenerator before = s->work.uniform;
     const Point delta{0.3, 0.3};
     s->run([](const double* x) { return sum_of_squares(x, 2); }, 5, kX0, delta, kMin, kMax);
-    // Argument 0 continues the sequence, 1 restarts from 4711, others reseed.
     const int arg = c.second * 100 + c.hundredths;
-    const auto st = expected_start(before, arg, 5, kX0, delta, kMin, kMax);
+    ASSERT_GE(s->evaluated.size(), 5u) << arg;
     for (std::size_t j = 0; j < 5; ++j)
-      EXPECT_EQ(s->evaluated[j], (Point{st[0][j], st[1][j]})) << arg << " " << j;
+      EXPECT_EQ(s->evaluated[j], (Point{c.start[0][j], c.start[1][j]})) << arg << " " << j;
+    evaluated.emplace_back(s->evaluated.begin(), s->evaluated.begin() + 5);
   }
   // 0 and 1 give different complexes from the same generator.
-  UniformGenerator g;
-  g.next(4711);
-  g.next(0);
-  EXPECT_NE(expected_start(g, 0, 3, kX0, kDelta, kMin, kMax)[0][1],
-            expected_start(g, 1, 3, kX0, kDelta, kMin, kMax)[0][1]);
+  EXPECT_NE(evaluated[0], evaluated[1]);
 }
 
 TEST(ComplexOptimiser, DrawsOnlyTheStartComplexFromItsOwnGenerator) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/check.h"
+
 namespace tess {
 namespace {
 
@@ -212,6 +214,23 @@ TEST(EditField, IntegerDescriptorOfARealWithoutIntegerIsTooWide) {
   EXPECT_TRUE(overflow);
   EXPECT_EQ(edit_field("(I5)", 12.7, &overflow), "   12");
   EXPECT_FALSE(overflow);
+}
+
+// ---- formats that do not fit their values ----
+
+// A format is program text, so one the program cannot write is a fault, not
+// an input: the checked build stops at it.
+TEST(EditFormatCheck, AnUnknownDescriptorFailsTheCheck) {
+  if (!kChecksOn) GTEST_SKIP() << "invariant checks are off in this build";
+  EXPECT_DEATH(edit_line("(I3, A5)", {1, 2}), "check failed: .*unknown edit descriptor");
+  bool overflow = false;
+  EXPECT_DEATH(edit_field("(E10.3)", 1.0, &overflow), "check failed: .*unknown edit descriptor");
+}
+
+TEST(EditFormatCheck, MoreValuesThanDescriptorsFailsTheCheck) {
+  if (!kChecksOn) GTEST_SKIP() << "invariant checks are off in this build";
+  EXPECT_DEATH(edit_line("(I3, F6.2)", {1, 2.0, 3}), "check failed: .*more values than descriptors");
+  EXPECT_DEATH(edit_line("('***QASIM*** ISIM')", {1}), "check failed: .*more values than descriptors");
 }
 
 // ---- free-form lines ----
