@@ -16,10 +16,10 @@
 
 #include "commands/estimate.h"
 #include "commands/qa_simulation.h"
-#include "commands/simulation_runner.h"
 #include "context/context.h"
 #include "model/analysis_state.h"
 #include "runtime/fp_mode.h"
+#include "runtime/ordered_parallel_map.h"
 #include "sample_program.h"
 
 namespace tess {
@@ -44,7 +44,7 @@ void BM_QASIM(benchmark::State& st, char model, int nsim, int workers) {
     p.s = fitted;
     st.ResumeTiming();
   }
-  st.counters["workers"] = simulation_worker_count(workers, nsim);
+  st.counters["workers"] = parallel_worker_count(workers, nsim);
   st.counters["per_simulation"] =
       benchmark::Counter(nsim, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -70,7 +70,9 @@ enum class Side { Lower = -1, Upper = 1 };
 
 class Search {
  public:
-  Search(AnalysisState& s, Context& ctx, LimitSearch& w) : s_(s), ctx_(ctx), w_(w) {}
+  Search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock, Console& console,
+         LimitSearch& w)
+      : s_(s), grid_(grid), optimiser_(optimiser), clock_(clock), console_(console), w_(w) {}
 
   void run();
 
@@ -78,19 +80,22 @@ class Search {
   SideResult side(int K, Side side);
   void optimise();
   void write(std::string_view format, std::initializer_list<EditValue> values) {
-    ctx_.console.line(edit_line(format, values));
+    console_.line(edit_line(format, values));
   }
   bool step_lines() const { return s_.MODE == 2; }
 
   AnalysisState& s_;
-  Context& ctx_;
+  const LimitGrid& grid_;
+  OptimiserWork& optimiser_;
+  Clock& clock_;
+  Console& console_;
   LimitSearch& w_;
 };
 
 void Search::optimise() {
-  auto objective = [this](const double* p) { return FUNC(s_, p, ctx_.console); };
+  auto objective = [this](const double* p) { return FUNC(s_, p, console_); };
   const HistoryRefs history{w_.NHIST, w_.HISTITER, w_.HISTBEST, w_.HISTWORST, w_.HIST};
-  COMPLEXOPT(ctx_.optimiser, ctx_.clock, ctx_.console, objective, s_.NVERT, w_.NFREE, w_.OTHSTART.at(1),
+  COMPLEXOPT(optimiser_, clock_, console_, objective, s_.NVERT, w_.NFREE, w_.OTHSTART.at(1),
              w_.OTHDELTA.at(1), w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.OTHBEST.at(1), w_.OTHLIKE, w_.CLIERR,
              s_.NITER, history, s_.TRACE);
 }
@@ -194,14 +199,9 @@ SideResult Search::side(int K, Side side) {
 }
 
 void Search::run() {
-  Dialog& dialog = ctx_.dialog;
-  // Always four rows: for a three-parameter form row 4 only fills the third
-  // slot of the reduced problem, which is never optimised.
-  for (int r = 1; r <= 4; ++r) {
-    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::INITSPREAD, r, w_.CLDELTA(r));
-    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMIN, r, w_.CLMIN(r));
-    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMAX, r, w_.CLMAX(r));
-  }
+  w_.CLDELTA = grid_.CLDELTA;
+  w_.CLMIN = grid_.CLMIN;
+  w_.CLMAX = grid_.CLMAX;
   w_.NFREE = s_.MODOPT == 1 ? 2 : 3;
   s_.NVERT = 10;
   s_.LCLFLAG.fill(0);
@@ -228,13 +228,29 @@ void Search::run() {
     for (int j = 0; j <= 4; ++j) s_.UCLFLAG(K, j) = up.flags(j);
   }
 
-  write_limits_to_grid(s_, dialog);
-
   s_.KFIX = 0;
   s_.GRAPHSHOWN = true;
 }
 
 }  // namespace
+
+LimitGrid read_limit_grid(Dialog& dialog) {
+  LimitGrid g;
+  // Always four rows: for a three-parameter form row 4 only fills the third
+  // slot of the reduced problem, which is never optimised.
+  for (int r = 1; r <= 4; ++r) {
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::INITSPREAD, r, g.CLDELTA(r));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMIN, r, g.CLMIN(r));
+    dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMAX, r, g.CLMAX(r));
+  }
+  return g;
+}
+
+void limit_search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock,
+                  Console& console) {
+  LimitSearch work;
+  Search(s, grid, optimiser, clock, console, work).run();
+}
 
 void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {
   const int nparm = s.NPARM;
@@ -249,8 +265,9 @@ void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {
 }
 
 void CLCALC(AnalysisState& s, Context& ctx) {
-  LimitSearch work;
-  Search(s, ctx, work).run();
+  const LimitGrid grid = read_limit_grid(ctx.dialog);
+  limit_search(s, grid, ctx.optimiser, ctx.clock, ctx.console);
+  write_limits_to_grid(s, ctx.dialog);
 }
 
 }  // namespace tess

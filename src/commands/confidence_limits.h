@@ -1,12 +1,33 @@
 #pragma once
 #include "context/context.h"
 #include "model/analysis_state.h"
+#include "model/farray.h"
+#include "numerics/complex_optimiser.h"
+#include "runtime/clock.h"
+#include "runtime/console.h"
+#include "toolkit/dialog.h"
 
 namespace tess {
 
 // The 95% profile-likelihood limits of every parameter around the last
-// estimation; sets GRAPHSHOWN.
+// estimation, into the state and the parameter grid; sets GRAPHSHOWN. The
+// three steps below, in order.
 void CLCALC(AnalysisState& s, Context& ctx);
+
+// What the limit search reads of the parameter grid: the spreads (column
+// 2) and bounds (columns 3 and 4) of rows 1..4, read as WGridGetCellDouble
+// reads them (an empty cell gives -999 and records its error).
+struct LimitGrid {
+  FArray<double, 1, 4> CLDELTA, CLMIN, CLMAX;
+};
+LimitGrid read_limit_grid(Dialog& dialog);
+
+// The search itself on those values: the limits, their likelihoods, the
+// other parameters at them and the flags of parameters 1..NPARM into s, KFIX
+// back to 0, GRAPHSHOWN set; its lines to `console`. Reads no dialog, so a
+// simulation can run it on a worker's copies.
+void limit_search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock,
+                  Console& console);
 
 // What CLCALC writes into the parameter grid: rows 1..NPARM, the limits in
 // columns 7 and 13, their flags in columns 8..12 and 14..18.

@@ -103,11 +103,15 @@ float prediction_x(int i, double pest1) {
   return static_cast<float>(x);
 }
 
-void fit_whole_vector(AnalysisState& s, Context& ctx) {
-  auto objective = [&s, &ctx](const double* p) { return FUNC(s, p, ctx.console); };
-  COMPLEXOPT(ctx.optimiser, ctx.clock, ctx.console, objective, s.NVERT, s.NPARM, s.GUESS.at(1), s.DELTA.at(1),
+void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console) {
+  auto objective = [&s, &console](const double* p) { return FUNC(s, p, console); };
+  COMPLEXOPT(optimiser, clock, console, objective, s.NVERT, s.NPARM, s.GUESS.at(1), s.DELTA.at(1),
              s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER,
              HistoryRefs{s.NHIST, s.HISTITER, s.HISTBEST, s.HISTWORST, s.HIST}, s.TRACE);
+}
+
+void fit_whole_vector(AnalysisState& s, Context& ctx) {
+  fit_whole_vector(s, ctx.optimiser, ctx.clock, ctx.console);
 }
 
 std::string parameter_line(const AnalysisState& s, int i) {

@@ -3,6 +3,9 @@
 
 #include "context/context.h"
 #include "model/analysis_state.h"
+#include "numerics/complex_optimiser.h"
+#include "runtime/clock.h"
+#include "runtime/console.h"
 
 namespace tess {
 
@@ -23,7 +26,9 @@ float prediction_x(int i, double pest1);
 // The fit of every estimation: COMPLEXOPT on FUNC over the whole parameter
 // vector, NVERT vertices from GUESS with the spreads DELTA, within PMIN and
 // PMAX, into PEST, FBEST, IERR, NITER and the history. The caller sets NVERT
-// and TRACE.
+// and TRACE. The first form reads no dialog, for a simulation on a worker's
+// copies.
+void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console);
 void fit_whole_vector(AnalysisState& s, Context& ctx);
 
 // The console line of parameter i after the fit, with " ***Convergence

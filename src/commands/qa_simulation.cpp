@@ -12,6 +12,7 @@
 #include "numerics/probit.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "runtime/ordered_parallel_map.h"
 
 namespace tess {
 namespace {
@@ -73,28 +74,31 @@ void simulate_data(AnalysisState& s, Console& console, const double* u, double* 
   }
 }
 
-namespace {
-
-// One simulation on the state and context given (the main ones, or a
-// worker's): its data set, its estimation from the true values exactly as
-// Estimate Parameters does it, its limits and its lines up to PARMSOLUT.
-void simulate(AnalysisState& s, Context& ctx, int isim, const double* u, double* z, double true_sd) {
+SimulationResult simulate(const SimulationInputs& in, SimulationWork& w, int isim) {
+  AnalysisState& s = w.state;
+  Console& console = w.console;
+  SimulationResult r;
+  w.begin();
   const int np = s.NPARM;
-  ctx.console.line(edit_line(kSimLine, {isim}));
+  console.line(edit_line(kSimLine, {isim}));
   for (int k = 1; k <= np; ++k) s.PT(k) = s.PARMTRUE(k);
-  simulate_data(s, ctx.console, u, z, true_sd);
+  simulate_data(s, console, in.draws + static_cast<std::ptrdiff_t>(isim - 1) * in.ndata, r.z.at(1),
+                in.true_sd);
 
   s.MODE = 3;
   s.NVERT = 10;
   s.TRACE = false;
-  fit_whole_vector(s, ctx);
+  fit_whole_vector(s, w.optimiser, in.clock, console);
 
   s.MODE = 4;
-  CLCALC(s, ctx);
+  limit_search(s, in.grid, w.optimiser, in.clock, console);
 
-  for (int k = 1; k <= np; ++k)
-    ctx.console.line(edit_line(kSolutionLine, {k, s.PEST(k), s.LCL(k), s.UCL(k)}));
+  for (int k = 1; k <= np; ++k) console.line(edit_line(kSolutionLine, {k, s.PEST(k), s.LCL(k), s.UCL(k)}));
+  w.finish(r);
+  return r;
 }
+
+namespace {
 
 // The z statistics over every deviate of the run so far, in drawing order.
 struct ZStats {
@@ -125,20 +129,22 @@ void QASIM(AnalysisState& s, Context& ctx) {
   const double true_sd = s.PEST(np);
 
   // Every draw of the run, made here in simulation order, so the data sets
-  // are the same however the simulations are spread over threads.
+  // are the same however the simulations are spread over threads; the
+  // limit search's spreads and bounds, which no simulation changes.
   const int ndata = s.NDATA;
   const std::vector<double> u = simulation_draws(ctx.uniform, nsim, ndata);
+  const LimitGrid grid = read_limit_grid(ctx.dialog);
+  const SimulationInputs in{u.data(), ndata, true_sd, grid, ctx.clock};
   ZStats zs;
 
-  auto step = [&u, ndata, true_sd](AnalysisState& ws, Context& wctx, int isim, double* z) {
-    simulate(ws, wctx, isim, u.data() + static_cast<std::ptrdiff_t>(isim - 1) * ndata, z, true_sd);
-  };
+  auto step = [&in](SimulationWork& w, int isim) { return simulate(in, w, isim); };
   // In simulation order, on this thread, with the simulation's results in s.
-  auto done = [&](int isim, const double* z) {
-    for (int k = 0; k < ndata; ++k) {
+  auto done = [&](int isim, const SimulationResult& r) {
+    write_limits_to_grid(s, ctx.dialog);
+    for (int k = 1; k <= ndata; ++k) {
       zs.count = zs.count + 1;
-      zs.sum = zs.sum + z[k];
-      zs.sumsq = zs.sumsq + z[k] * z[k];
+      zs.sum = zs.sum + r.z(k);
+      zs.sumsq = zs.sumsq + r.z(k) * r.z(k);
     }
     for (int k = 1; k <= np; ++k) s.PSIM(isim, k) = s.PEST(k);
     for (int k = 1; k <= np; ++k)
@@ -146,7 +152,7 @@ void QASIM(AnalysisState& s, Context& ctx) {
     ctx.console.line(counts_line(s.SIMCOUNT, np));
     ctx.console.line(stats_for_z_line(zs.count, zs.sum, zs.sumsq));
   };
-  run_simulations(s, ctx, nsim, simulation_worker_count(ctx.simulation_workers, nsim), step, done);
+  run_simulations(s, ctx, nsim, parallel_worker_count(ctx.simulation_workers, nsim), step, done);
 
   // Each column sorted on its own: row s then holds the s-th smallest
   // estimate of every parameter, not one simulation's estimates.

@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/confidence_limits.h"
+#include "commands/simulation_runner.h"
 #include "context/context.h"
 #include "model/analysis_state.h"
+#include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
 
@@ -20,6 +23,26 @@ void QASIM(AnalysisState& s, Context& ctx);
 // ndata draws for each of nsim simulations, simulation after simulation.
 // Simulation isim uses entries (isim - 1) * ndata onward.
 std::vector<double> simulation_draws(UniformGenerator& uniform, int nsim, int ndata);
+
+// What every simulation of a run reads besides its worker's copy of the
+// state (which holds the data's x values, the form, the inputs and the true
+// values as the command set them before the run): the run's draws, ndata
+// per simulation, the true standard deviation, the limit search's grid
+// values, read once as the command starts, and the clock.
+struct SimulationInputs {
+  const double* draws;
+  int ndata;
+  double true_sd;
+  const LimitGrid& grid;
+  Clock& clock;
+};
+
+// Simulation isim on a worker's copies: its data set from its draws, its
+// estimation from the true values exactly as Estimate Parameters does it,
+// its limits, and its lines from ISIM to PARMSOLUT. It writes only the
+// simulated members of w.state, so it gives the same result on any worker,
+// whatever that worker ran before.
+SimulationResult simulate(const SimulationInputs& in, SimulationWork& w, int isim);
 
 // One simulated data set from its ndata = NDATA draws u: z(k) = PROBIT(u(k))
 // and YDATA(k) = PREDICT(XDATA(k)) + z(k) * true_sd, with PT holding the true

@@ -1,38 +1,64 @@
 #pragma once
 // Where the data sets of the quality-assurance simulation are worked: one
-// after another on the calling thread, or side by side on worker threads.
-// A worker has its own copy of everything a simulation reads and writes (the
-// analysis state, the optimiser's storage and generator, a console, the
-// dialog model); the clock is shared, read only. Finished simulations are
-// handed back strictly in simulation order, so the console, the grid and the
-// state go through exactly what a run on one thread shows.
+// simulation a piece of the ordered parallel map, on one thread or side by
+// side. A worker holds only what a simulation needs: its own copy of the
+// analysis state and of the optimiser's storage, and a console that keeps
+// the lines of the simulation it runs; the clock is shared, read only. Each
+// simulation returns what it wrote, and the results are applied to the main
+// state in simulation order, so the console and the state go through
+// exactly what a run on one thread shows.
+#include <string>
+#include <vector>
+
+#include "commands/simulated_members.h"
 #include "context/context.h"
 #include "model/analysis_state.h"
+#include "model/farray.h"
 #include "model/function_ref.h"
+#include "numerics/complex_optimiser.h"
+#include "runtime/console.h"
 
 namespace tess {
 
-// One simulation worked on the state and context given: its data set, its
-// estimation, its limits and its console lines. z receives its NDATA
-// deviates. Called from several threads at once, each with its own s and ctx.
-using SimulationStep = FunctionRef<void(AnalysisState& s, Context& ctx, int isim, double* z)>;
+// What one simulation leaves: the members of the state it wrote, its NDATA
+// deviates, its console lines.
+struct SimulationResult {
+  SimulatedMembers written;
+  FArray<double, 1, MAXDATA> z;
+  std::vector<std::string> lines;
+};
 
-// What follows simulation isim on the calling thread, once it and every
-// simulation before it are in the main state; z holds its deviates.
-using SimulationDone = FunctionRef<void(int isim, const double* z)>;
+// What a worker keeps from one simulation to the next: copies of the main
+// state and optimiser storage as they are when the run starts, and the
+// lines of the simulation under way.
+struct SimulationWork {
+  SimulationWork(const AnalysisState& s, const OptimiserWork& o) : state(s), optimiser(o) {}
+  AnalysisState state;
+  OptimiserWork optimiser;
+  CaptureConsole console;
 
-// Threads for a run of nsim simulations: `requested`, or one per core for 0;
-// never more than the simulations, at least 1.
-int simulation_worker_count(int requested, int nsim);
+  // Before a simulation: no lines yet.
+  void begin() { console.lines.clear(); }
+  // After it: what it wrote of the state, its lines moved out, into r.
+  void finish(SimulationResult& r);
+};
 
-// Simulations 1..nsim on `workers` threads; with 1 they run inline on `s`
-// and `ctx` and no thread starts. After each simulation, in order: `s` holds
-// what the simulation wrote, ctx.console has its lines, the parameter grid
-// its limits and flags; then `done` runs and then ctx.keep_alive. While it
-// waits for the next simulation the calling thread calls ctx.keep_alive
-// every 50 ms. At the end ctx.optimiser is the storage of the last
-// simulation's search. An exception in a worker stops the run and is
-// rethrown here.
+// One simulation on a worker's copies. Called from several threads at once,
+// each with its own SimulationWork.
+using SimulationStep = FunctionRef<SimulationResult(SimulationWork& w, int isim)>;
+
+// What follows simulation isim on the calling thread, once s holds what it
+// wrote and ctx.console its lines.
+using SimulationDone = FunctionRef<void(int isim, const SimulationResult& r)>;
+
+// Simulations 1..nsim on `workers` workers (1: inline, no thread starts),
+// each with a SimulationWork of its own made from `s` and ctx.optimiser.
+// After each simulation, in order: `s` holds what it wrote, ctx.console has
+// its lines; then `done` runs and then ctx.keep_alive. While it waits for
+// the next simulation the calling thread calls ctx.keep_alive every 50 ms.
+// At the end ctx.optimiser is the storage of the last simulation's search.
+// An exception in a simulation stops the run and is rethrown here, once the
+// simulations before it are applied.
 void run_simulations(AnalysisState& s, Context& ctx, int nsim, int workers, SimulationStep step,
                      SimulationDone done);
 

@@ -499,5 +499,75 @@ const ParallelCase kParallelCases[] = {
 INSTANTIATE_TEST_SUITE_P(Samples, SimulationOnWorkers, ::testing::ValuesIn(kParallelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One simulation on a worker's copies, set up as the command sets the state
+// before its run: the true values and the start at the estimates.
+struct OneSimulationCase {
+  const char* name;
+  char model;
+  int modopt;
+};
+
+class OneSimulation : public ::testing::TestWithParam<OneSimulationCase> {
+ protected:
+  void SetUp() override {
+    const OneSimulationCase& c = GetParam();
+    env.start_form(c.modopt);
+    env.dialog.user_paste(id::GRID_DATA, 1, 1, test::sample_data(c.model));
+    env.dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters(c.model));
+    s.MODE = 1;
+    ESTIMATE(s, env.ctx);
+    for (int k = 1; k <= s.NPARM; ++k) s.PARMTRUE(k) = s.GUESS(k) = s.PEST(k);
+    draws = simulation_draws(env.uniform, 6, s.NDATA);
+    grid = read_limit_grid(env.dialog);
+  }
+  SimulationInputs inputs() { return {draws.data(), s.NDATA, s.PEST(s.NPARM), grid, env.clock}; }
+
+  test::Environment env;
+  AnalysisState& s = env.state;
+  std::vector<double> draws;
+  LimitGrid grid;
+};
+
+TEST_P(OneSimulation, WritesOnlyTheListedMembers) {
+  SimulationWork w(s, env.optimiser);
+  const SimulationResult r = simulate(inputs(), w, 1);
+  EXPECT_TRUE(test::same_unsimulated_members(s, w.state));
+  // It did write: its data set, estimates and limits are its own.
+  EXPECT_NE(w.state.YDATA(1), s.YDATA(1));
+  EXPECT_NE(w.state.PEST(1), s.PEST(1));
+  EXPECT_NE(w.state.LCL(1), s.LCL(1));
+  // The result holds what the worker's state holds.
+  AnalysisState applied = s;
+  copy_simulated_members(r.written, applied, s.NDATA, s.NPARM);
+  EXPECT_TRUE(test::same_state(applied, w.state));
+  EXPECT_EQ(r.lines.front(), "***QASIM*** ISIM    1");
+  EXPECT_TRUE(starts_with(r.lines.back(), "***QASIM*** PARMSOLUT AND CLs"));
+  EXPECT_TRUE(w.console.lines.empty());
+}
+
+TEST_P(OneSimulation, GivesTheSameWhateverTheWorkerRanBefore) {
+  const SimulationInputs in = inputs();
+  SimulationWork fresh(s, env.optimiser);
+  SimulationWork used(s, env.optimiser);
+  simulate(in, used, 5);
+  simulate(in, used, 2);
+  const SimulationResult a = simulate(in, fresh, 4);
+  const SimulationResult b = simulate(in, used, 4);
+  EXPECT_EQ(a.lines, b.lines);
+  EXPECT_EQ(a.z, b.z);
+  AnalysisState from_a = s, from_b = s;
+  copy_simulated_members(a.written, from_a, s.NDATA, s.NPARM);
+  copy_simulated_members(b.written, from_b, s.NDATA, s.NPARM);
+  EXPECT_TRUE(test::same_state(from_a, from_b));
+  // The deviates are those of its own draws.
+  for (int k = 1; k <= s.NDATA; ++k)
+    EXPECT_EQ(a.z(k), PROBIT(draws[static_cast<std::size_t>(3 * s.NDATA + k - 1)]));
+}
+
+const OneSimulationCase kOneSimulationCases[] = {{"ModelA", 'A', 1}, {"ModelB", 'B', 2}, {"ModelE", 'E', 5}};
+
+INSTANTIATE_TEST_SUITE_P(Samples, OneSimulation, ::testing::ValuesIn(kOneSimulationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tess

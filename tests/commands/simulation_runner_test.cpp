@@ -23,35 +23,34 @@ namespace {
 // What the stand-in simulations saw of where they ran.
 struct Seen {
   std::mutex m;
-  std::set<const void*> states, consoles, dialogs, optimisers, graphics, generators, clocks;
+  std::set<const void*> states, consoles, optimisers;
   std::set<std::thread::id> threads;
   bool fp_mode = true;
-  void note(AnalysisState& s, Context& ctx) {
+  void note(SimulationWork& w) {
     std::lock_guard lock(m);
-    states.insert(&s);
-    consoles.insert(&ctx.console);
-    dialogs.insert(&ctx.dialog);
-    optimisers.insert(&ctx.optimiser);
-    graphics.insert(&ctx.graphics);
-    generators.insert(&ctx.uniform);
-    clocks.insert(&ctx.clock);
+    states.insert(&w.state);
+    consoles.insert(&w.console);
+    optimisers.insert(&w.optimiser);
     threads.insert(std::this_thread::get_id());
     fp_mode = fp_mode && fp_mode_is_set();
   }
 };
 
 // A stand-in for one simulation: it writes every member a simulation
-// writes, with values of its own number and of the inputs it reads, puts its
-// limits into the grid as the limit search does, writes lines, and takes a
-// time of its own, so that workers finish out of order. The histories differ
-// in length, so rows above NHIST keep what earlier simulations wrote.
-void stand_in(AnalysisState& s, Context& ctx, int isim, double* z, Seen& seen, int slow_sim) {
-  seen.note(s, ctx);
+// writes, with values of its own number and of the inputs it reads, writes
+// lines, and takes a time of its own, so that workers finish out of order.
+// The histories differ in length, so rows above NHIST keep what earlier
+// simulations wrote.
+SimulationResult stand_in(SimulationWork& w, int isim, Seen& seen, int slow_sim) {
+  seen.note(w);
+  AnalysisState& s = w.state;
+  SimulationResult r;
+  w.begin();
   std::this_thread::sleep_for(std::chrono::milliseconds(isim == slow_sim ? 200 : (isim * 7) % 5));
-  ctx.console.line("begin " + std::to_string(isim));
+  w.console.line("begin " + std::to_string(isim));
   for (int k = 1; k <= s.NDATA; ++k) {
     s.YDATA(k) = s.GUESS(1) + isim + 0.001 * k;
-    z[k - 1] = -isim - 0.01 * k;
+    r.z(k) = -isim - 0.01 * k;
   }
   for (int k = 1; k <= 6; ++k) s.PT(k) = isim * 10 + k;
   for (int k = 1; k <= s.NPARM; ++k) s.PEST(k) = isim + 0.5 * k;
@@ -95,9 +94,10 @@ void stand_in(AnalysisState& s, Context& ctx, int isim, double* z, Seen& seen, i
   s.NVERT = 10;
   s.TRACE = false;
   s.GRAPHSHOWN = true;
-  write_limits_to_grid(s, ctx.dialog);
-  ctx.optimiser.ITER = isim;
-  ctx.console.line("end " + std::to_string(isim));
+  w.optimiser.ITER = isim;
+  w.console.line("end " + std::to_string(isim));
+  w.finish(r);
+  return r;
 }
 
 // One run of the stand-in on a fresh environment, and what it showed.
@@ -120,12 +120,12 @@ struct StandInRun {
       if (done_order.empty()) ++waits_before_first;
       kept_alive_off_main = kept_alive_off_main || std::this_thread::get_id() != main_thread;
     };
-    auto step = [this, slow_sim](AnalysisState& ws, Context& wctx, int isim, double* z) {
-      stand_in(ws, wctx, isim, z, seen, slow_sim);
-    };
-    auto done = [this](int isim, const double* z) {
+    auto step = [this, slow_sim](SimulationWork& w, int isim) { return stand_in(w, isim, seen, slow_sim); };
+    auto done = [this](int isim, const SimulationResult& r) {
+      // The limits into the grid, as the command does.
+      write_limits_to_grid(env.state, env.dialog);
       done_order.push_back(isim);
-      z_seen.insert(z_seen.end(), z, z + env.state.NDATA);
+      z_seen.insert(z_seen.end(), r.z.at(1), r.z.at(1) + env.state.NDATA);
       // The main state already holds this simulation's results.
       pest_at_done.push_back(env.state.PEST(1));
     };
@@ -150,11 +150,14 @@ std::vector<int> one_to(int n) {
   return v;
 }
 
-TEST(SimulationRunner, OneWorkerRunsInlineOnTheMainState) {
+TEST(SimulationRunner, OneWorkerRunsInlineOnCopiesOfItsOwn) {
   StandInRun r(1, 5);
-  EXPECT_EQ(r.seen.states, (std::set<const void*>{&r.env.state}));
-  EXPECT_EQ(r.seen.dialogs, (std::set<const void*>{&r.env.dialog}));
-  EXPECT_EQ(r.seen.optimisers, (std::set<const void*>{&r.env.optimiser}));
+  // One copy of the state and the optimiser, kept from one simulation to
+  // the next, on this thread.
+  EXPECT_EQ(r.seen.states.size(), 1u);
+  EXPECT_EQ(r.seen.states.count(&r.env.state), 0u);
+  EXPECT_EQ(r.seen.optimisers.size(), 1u);
+  EXPECT_EQ(r.seen.optimisers.count(&r.env.optimiser), 0u);
   EXPECT_EQ(r.seen.threads, (std::set<std::thread::id>{r.main_thread}));
   EXPECT_EQ(r.done_order, one_to(5));
   EXPECT_EQ(r.keep_alive_calls, 5);  // once after each simulation, no waits
@@ -190,20 +193,15 @@ TEST(SimulationRunner, WorkersHaveCopiesOfTheirOwn) {
   EXPECT_LE(n, 4u);
   EXPECT_EQ(r.seen.threads.count(r.main_thread), 0u);
   // One copy of each per worker thread, none of them the main one.
-  for (const auto* copies : {&r.seen.states, &r.seen.consoles, &r.seen.dialogs, &r.seen.optimisers,
-                             &r.seen.graphics, &r.seen.generators}) {
+  for (const auto* copies : {&r.seen.states, &r.seen.consoles, &r.seen.optimisers}) {
     EXPECT_EQ(copies->size(), n);
-    for (const void* main :
-         {static_cast<const void*>(&r.env.state), static_cast<const void*>(&r.env.console),
-          static_cast<const void*>(&r.env.dialog), static_cast<const void*>(&r.env.optimiser),
-          static_cast<const void*>(&r.env.graphics), static_cast<const void*>(&r.env.uniform)})
+    for (const void* main : {static_cast<const void*>(&r.env.state), static_cast<const void*>(&r.env.console),
+                             static_cast<const void*>(&r.env.optimiser)})
       EXPECT_EQ(copies->count(main), 0u);
   }
-  // The clock alone is shared.
-  EXPECT_EQ(r.seen.clocks, (std::set<const void*>{&r.env.clock}));
   EXPECT_TRUE(r.seen.fp_mode);
-  // The workers' dialog copies tell the window nothing; the merge does, on
-  // this thread.
+  // The workers have no dialog: the window hears of the results when they
+  // are applied, on this thread.
   EXPECT_FALSE(r.observed_off_main);
   EXPECT_FALSE(r.kept_alive_off_main);
 }
@@ -222,31 +220,15 @@ TEST(SimulationRunner, AFailingSimulationStopsTheRun) {
     test::Environment env;
     env.state.NDATA = 2;
     std::vector<int> done;
-    auto step = [](AnalysisState&, Context&, int isim, double*) {
+    auto step = [](SimulationWork&, int isim) {
       if (isim == 5) throw std::runtime_error("simulation 5");
+      return SimulationResult{};
     };
-    auto record = [&done](int isim, const double*) { done.push_back(isim); };
+    auto record = [&done](int isim, const SimulationResult&) { done.push_back(isim); };
     EXPECT_THROW(run_simulations(env.state, env.ctx, 40, workers, step, record), std::runtime_error)
         << workers;
     EXPECT_EQ(done, one_to(4)) << workers;
   }
-}
-
-TEST(SimulationRunner, WorkerCount) {
-  struct Case {
-    int requested, nsim, workers;
-  };
-  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  const Case cases[] = {{1, 1000, 1},
-                        {4, 1000, 4},
-                        {4, 3, 3},
-                        {0, 1000, std::min(cores, 1000)},
-                        {0, 2, std::min(cores, 2)},
-                        {-3, 1000, std::min(cores, 1000)},
-                        {8, 0, 1},
-                        {0, 1, 1}};
-  for (const Case& c : cases)
-    EXPECT_EQ(simulation_worker_count(c.requested, c.nsim), c.workers) << c.requested << " " << c.nsim;
 }
 
 }  // namespace

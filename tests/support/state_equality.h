@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "commands/simulated_members.h"
 #include "model/analysis_state.h"
 #include "toolkit/dialog.h"
 
@@ -22,72 +23,34 @@ bool same_bits(const T& a, const T& b) {
     return a == b;
 }
 
-inline ::testing::AssertionResult same_state(const AnalysisState& a, const AnalysisState& b) {
+// The members of a and b that differ, bit for bit: every member, or only
+// those a simulation does not write.
+inline std::string differing_members(const AnalysisState& a, const AnalysisState& b, bool simulated = true) {
   std::string differ;
-  auto check = [&differ](bool same, const char* name) {
-    if (!same) differ += std::string(differ.empty() ? "" : ", ") + name;
+  auto check = [&differ](const char* name, const auto& x, const auto& y) {
+    if (!same_bits(x, y)) differ += std::string(differ.empty() ? "" : ", ") + name;
   };
-#define TESS_SAME(m) check(same_bits(a.m, b.m), #m)
-  TESS_SAME(NDATA);
-  TESS_SAME(XDATA);
-  TESS_SAME(YDATA);
-  TESS_SAME(MODOPT);
-  TESS_SAME(NPARM);
-  TESS_SAME(GUESS);
-  TESS_SAME(DELTA);
-  TESS_SAME(PMIN);
-  TESS_SAME(PMAX);
-  TESS_SAME(PEST);
-  TESS_SAME(PT);
-  TESS_SAME(FBEST);
-  TESS_SAME(AIC);
-  TESS_SAME(AICNULL);
-  TESS_SAME(IERR);
-  TESS_SAME(NITER);
-  TESS_SAME(MEAN);
-  TESS_SAME(STDV);
-  TESS_SAME(NLLNULL);
-  TESS_SAME(NHIST);
-  TESS_SAME(HISTITER);
-  TESS_SAME(HISTBEST);
-  TESS_SAME(HISTWORST);
-  TESS_SAME(HIST);
-  TESS_SAME(SNAPITER);
-  TESS_SAME(SNAPBEST);
-  TESS_SAME(SNAPWORST);
-  TESS_SAME(SNAPLO);
-  TESS_SAME(SNAPHI);
-  TESS_SAME(KFIX);
-  TESS_SAME(CLVALUE);
-  TESS_SAME(CLLIKETARGET);
-  TESS_SAME(LCL);
-  TESS_SAME(UCL);
-  TESS_SAME(LCLLIKE);
-  TESS_SAME(UCLLIKE);
-  TESS_SAME(LCLOTHER);
-  TESS_SAME(UCLOTHER);
-  TESS_SAME(LCLFLAG);
-  TESS_SAME(UCLFLAG);
-  TESS_SAME(PREDX);
-  TESS_SAME(PREDY);
-  TESS_SAME(MODE);
-  TESS_SAME(NVERT);
-  TESS_SAME(TRACE);
-  TESS_SAME(NSIM);
-  TESS_SAME(GRAPHSHOWN);
-  TESS_SAME(PRINTING);
-  TESS_SAME(HDRPREFIX);
-  TESS_SAME(SPECIES);
-  TESS_SAME(ISPECIES);
-  TESS_SAME(TITLE);
-  TESS_SAME(PARMTRUE);
-  TESS_SAME(SIMCOUNT);
-  TESS_SAME(SIMAVG);
-  TESS_SAME(PSIM);
-  TESS_SAME(fitted);
-#undef TESS_SAME
+  // The lists of commands/simulated_members.h name every member; the
+  // derived cache is left out.
+  if (simulated)
+    for_each_simulated_member(
+        a, b, [&](const char* name, const auto& x, const auto& y, auto) { check(name, x, y); });
+  for_each_unsimulated_member(a, b, check);
+  return differ;
+}
+
+inline ::testing::AssertionResult no_member_differs(const std::string& differ) {
   if (differ.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "members differ: " << differ;
+}
+
+inline ::testing::AssertionResult same_state(const AnalysisState& a, const AnalysisState& b) {
+  return no_member_differs(differing_members(a, b));
+}
+
+// Every member a simulation leaves alone.
+inline ::testing::AssertionResult same_unsimulated_members(const AnalysisState& a, const AnalysisState& b) {
+  return no_member_differs(differing_members(a, b, false));
 }
 
 // Every cell of a grid: its state, its number and the text it shows.
