@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/console_trace.h"
 #include "model/farray.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
@@ -92,11 +93,12 @@ class Search {
 };
 
 void Search::optimise() {
-  auto objective = [this](const double* p) { return FUNC(s_, p, ctx_.console); };
+  ConsoleTrace trace(ctx_.console);
+  auto objective = [this, &trace](const double* p) { return FUNC(s_, p, &trace); };
   const HistoryRefs history{w_.NHIST, w_.HISTITER, w_.HISTBEST, w_.HISTWORST, w_.HIST};
-  COMPLEXOPT(ctx_.optimiser, ctx_.clock, ctx_.console, objective, s_.NVERT, w_.NFREE, w_.OTHSTART.at(1),
-             w_.OTHDELTA.at(1), w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.OTHBEST.at(1), w_.OTHLIKE, w_.CLIERR,
-             s_.NITER, history, s_.TRACE);
+  COMPLEXOPT(ctx_.optimiser, ctx_.clock, s_.TRACE ? &trace : nullptr, objective, s_.NVERT, w_.NFREE,
+             w_.OTHSTART.at(1), w_.OTHDELTA.at(1), w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.OTHBEST.at(1),
+             w_.OTHLIKE, w_.CLIERR, s_.NITER, history);
 }
 
 SideResult Search::side(int K, Side side) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/console_trace.h"
 #include "dataset/plot_data.h"
 #include "dataset/read_data.h"
 #include "numerics/complex_optimiser.h"
@@ -121,10 +122,11 @@ float prediction_x(int i, double pest1) {
 }
 
 void fit_whole_vector(AnalysisState& s, Context& ctx) {
-  auto objective = [&s, &ctx](const double* p) { return FUNC(s, p, ctx.console); };
-  COMPLEXOPT(ctx.optimiser, ctx.clock, ctx.console, objective, s.NVERT, s.NPARM, s.GUESS.at(1), s.DELTA.at(1),
-             s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER,
-             HistoryRefs{s.NHIST, s.HISTITER, s.HISTBEST, s.HISTWORST, s.HIST}, s.TRACE);
+  ConsoleTrace trace(ctx.console);
+  auto objective = [&s, &trace](const double* p) { return FUNC(s, p, &trace); };
+  COMPLEXOPT(ctx.optimiser, ctx.clock, s.TRACE ? &trace : nullptr, objective, s.NVERT, s.NPARM, s.GUESS.at(1),
+             s.DELTA.at(1), s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER,
+             HistoryRefs{s.NHIST, s.HISTITER, s.HISTBEST, s.HISTWORST, s.HIST});
 }
 
 std::string parameter_line(const AnalysisState& s, int i) {
@@ -155,7 +157,7 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
 
   s.NVERT = kVertices;
   s.TRACE = false;
-  console.line(edit_line(kInitialFormat, {FUNC(s, s.GUESS.at(1), console)}));
+  console.line(edit_line(kInitialFormat, {FUNC(s, s.GUESS.at(1), nullptr)}));
 
   fit_whole_vector(s, ctx);
 
@@ -201,7 +203,7 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
     for (int i = 1; i <= nparm; ++i) s.PT(i) = s.PEST(i);
     for (int h = -5; h <= 5; ++h) {
       s.PT(k) = ((h / 20.0) * s.DELTA(k)) * (s.PMAX(k) - s.PMIN(k)) + s.PEST(k);
-      const double f = FUNC(s, s.PT.at(1), console);
+      const double f = FUNC(s, s.PT.at(1), nullptr);
       console.line(scan_line(s, k, h, nparm, f));
     }
   }

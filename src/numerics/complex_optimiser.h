@@ -3,8 +3,8 @@
 #include "model/analysis_state.h"
 #include "model/farray.h"
 #include "model/function_ref.h"
+#include "numerics/search_trace.h"
 #include "runtime/clock.h"
-#include "runtime/console.h"
 #include "runtime/uniform.h"
 
 namespace tess {
@@ -45,11 +45,11 @@ struct HistoryRefs {
 };
 
 // X0, DELTA, XMIN, XMAX and XBEST point at element 1 of N values. The clock
-// seeds w.uniform at every call; trace lines go to `console` while TRACE is on
-// (nothing at all is written while it is off). Allocates nothing while TRACE
-// is off. Not re-entrant on one OptimiserWork: the objective must not call it.
-void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective objective, int NV, int N,
+// seeds w.uniform at every call; `trace` (nullptr while TRACE is off) sees
+// the start complex and every iteration. Allocates nothing itself. Not
+// re-entrant on one OptimiserWork: the objective must not call it.
+void COMPLEXOPT(OptimiserWork& w, Clock& clock, OptimiserTrace* trace, Objective objective, int NV, int N,
                 const double* X0, const double* DELTA, const double* XMIN, const double* XMAX, double* XBEST,
-                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, const HistoryRefs& history, bool TRACE);
+                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, const HistoryRefs& history);
 
 }  // namespace tess

@@ -1,9 +1,7 @@
 #include "numerics/likelihood.h"
 
 #include <cmath>
-#include <string_view>
-
-#include "runtime/edit_format.h"
+#include <span>
 
 namespace tess {
 namespace {
@@ -13,8 +11,6 @@ namespace {
 constexpr double kPi = 3.14159265;
 constexpr double kCapFactor = 0.9999;
 constexpr double kTen = 10.0;
-
-constexpr std::string_view kTraceFormat = "('FUNC', I4, F12.6, 5F10.6)";
 
 // What a form needs of the trial vector, powers of ten of P1 and P3 taken once.
 struct FormParameters {
@@ -133,7 +129,7 @@ double sum_terms(AnalysisState& s, const FormParameters& k, double c1, double c2
 
 }  // namespace
 
-double FUNC(AnalysisState& s, const double* P, Console& console) {
+double FUNC(AnalysisState& s, const double* P, LikelihoodTrace* trace) {
   const int nparm = s.NPARM;
   const int kfix = s.KFIX;
   const bool fixed = kfix >= 1 && kfix <= nparm;
@@ -180,8 +176,8 @@ double FUNC(AnalysisState& s, const double* P, Console& console) {
     }
   }
 
-  if (fixed && s.TRACE)
-    console.line(edit_line(kTraceFormat, {s.NDATA, sum, s.PT(1), s.PT(2), s.PT(3), s.PT(4), last_pred}));
+  if (fixed && s.TRACE && trace)
+    trace->fixed_parameter(s.NDATA, sum, std::span<const double, 4>(s.PT.at(1), 4), last_pred);
   return sum;
 }
 

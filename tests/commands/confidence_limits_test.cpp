@@ -445,7 +445,7 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
       for (int m = 0; m < 3; ++m) other[m] = lower ? s.LCLOTHER(K, m + 1) : s.UCLOTHER(K, m + 1);
       s.KFIX = K;
       s.CLVALUE = limit;
-      EXPECT_EQ(FUNC(s, other, env.console), like) << K << " " << side;
+      EXPECT_EQ(FUNC(s, other, nullptr), like) << K << " " << side;
       // Re-optimised afresh from another start: still at the target.
       env.clock.time.second = 11 + K;
       double best[3];
@@ -464,9 +464,9 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
         env.dialog.WGridGetCellDouble(id::GRID_PARMS, 4, kOther[K][m], v);
         up[m] = v;
       }
-      auto objective = [&](const double* p) { return FUNC(s, p, env.console); };
-      COMPLEXOPT(env.optimiser, env.clock, env.console, objective, 10, 3, other, delta, lo, up, best, fbest,
-                 ierr, niter, HistoryRefs{h->n, h->iter, h->best, h->worst, h->hist}, false);
+      auto objective = [&](const double* p) { return FUNC(s, p, nullptr); };
+      COMPLEXOPT(env.optimiser, env.clock, nullptr, objective, 10, 3, other, delta, lo, up, best, fbest, ierr,
+                 niter, HistoryRefs{h->n, h->iter, h->best, h->worst, h->hist});
       EXPECT_LE(std::fabs(fbest - target), double(0.01f)) << K << " " << side;
       s.KFIX = 0;
     }

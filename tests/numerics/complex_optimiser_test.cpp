@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/console_trace.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
@@ -45,8 +46,10 @@ struct Search {
       evaluated.emplace_back(x, x + N);
       return f(x);
     };
-    COMPLEXOPT(work, clock, console, objective, NV, N, X0.data(), DELTA.data(), XMIN.data(), XMAX.data(),
-               XBEST, FBEST, IERR, NITER, HistoryRefs{NHIST, HISTITER, HISTBEST, HISTWORST, HIST}, trace);
+    ConsoleTrace lines(console);
+    COMPLEXOPT(work, clock, trace ? &lines : nullptr, objective, NV, N, X0.data(), DELTA.data(), XMIN.data(),
+               XMAX.data(), XBEST, FBEST, IERR, NITER,
+               HistoryRefs{NHIST, HISTITER, HISTBEST, HISTWORST, HIST});
   }
 };
 
