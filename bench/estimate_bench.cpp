@@ -76,8 +76,7 @@ void BM_COMPLEXOPT(benchmark::State& state) {
   for (auto _ : state) {
     next_seed(clock, runs++);
     tess::COMPLEXOPT(*work, clock, nullptr, objective, st->NVERT, st->NPARM, st->GUESS.at(1), st->DELTA.at(1),
-                     st->PMIN.at(1), st->PMAX.at(1), st->PEST.at(1), st->FBEST, st->IERR, st->NITER,
-                     tess::HistoryRefs{st->NHIST, st->HISTITER, st->HISTBEST, st->HISTWORST, st->HIST});
+                     st->PMIN.at(1), st->PMAX.at(1), st->PEST.at(1), st->FBEST, st->IERR, st->NITER, *st);
     iterations += st->NITER;
   }
   state.counters["evaluations"] =

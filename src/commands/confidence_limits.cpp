@@ -4,6 +4,7 @@
 
 #include "commands/console_trace.h"
 #include "model/farray.h"
+#include "model/optimisation_history.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
@@ -55,11 +56,7 @@ struct LimitSearch {
   FArray<int, 0, 7> CLIERR;
   double CLSTEP = 0, CLPREV = 0, CLPREVLIKE = 0;
   FArray<double, 1, 3> BRACKET, BRKLIKE;
-  int NHIST = 0;
-  FArray<int, 0, MAXHIST> HISTITER;
-  FArray<double, 0, MAXHIST> HISTBEST;
-  FArray<double, 0, MAXHIST> HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
+  OptimisationHistory history;  // the reduced searches' own, never read
   int counter = kCounterBeforeBisection;
 };
 
@@ -95,10 +92,9 @@ class Search {
 void Search::optimise() {
   ConsoleTrace trace(ctx_.console);
   auto objective = [this, &trace](const double* p) { return FUNC(s_, p, &trace); };
-  const HistoryRefs history{w_.NHIST, w_.HISTITER, w_.HISTBEST, w_.HISTWORST, w_.HIST};
   COMPLEXOPT(ctx_.optimiser, ctx_.clock, s_.TRACE ? &trace : nullptr, objective, s_.NVERT, w_.NFREE,
              w_.OTHSTART.at(1), w_.OTHDELTA.at(1), w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.OTHBEST.at(1),
-             w_.OTHLIKE, w_.CLIERR, s_.NITER, history);
+             w_.OTHLIKE, w_.CLIERR, s_.NITER, w_.history);
 }
 
 SideResult Search::side(int K, Side side) {

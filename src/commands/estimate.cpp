@@ -125,8 +125,7 @@ void fit_whole_vector(AnalysisState& s, Context& ctx) {
   ConsoleTrace trace(ctx.console);
   auto objective = [&s, &trace](const double* p) { return FUNC(s, p, &trace); };
   COMPLEXOPT(ctx.optimiser, ctx.clock, s.TRACE ? &trace : nullptr, objective, s.NVERT, s.NPARM, s.GUESS.at(1),
-             s.DELTA.at(1), s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER,
-             HistoryRefs{s.NHIST, s.HISTITER, s.HISTBEST, s.HISTWORST, s.HIST});
+             s.DELTA.at(1), s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER, s);
 }
 
 std::string parameter_line(const AnalysisState& s, int i) {

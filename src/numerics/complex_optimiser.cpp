@@ -73,7 +73,7 @@ bool converged(const OptimiserWork& w, int N, double fb, double fw) {
   return true;
 }
 
-void history_row(const OptimiserWork& w, int N, double fb, double fw, const HistoryRefs& h) {
+void history_row(const OptimiserWork& w, int N, double fb, double fw, OptimisationHistory& h) {
   const int row = ++h.NHIST;
   h.HISTITER(row) = w.ITER;
   h.HISTBEST(row) = fb;
@@ -88,7 +88,7 @@ void history_row(const OptimiserWork& w, int N, double fb, double fw, const Hist
 
 void COMPLEXOPT(OptimiserWork& w, Clock& clock, OptimiserTrace* trace, Objective objective, int NV, int N,
                 const double* X0, const double* DELTA, const double* XMIN, const double* XMAX, double* XBEST,
-                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, const HistoryRefs& history) {
+                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, OptimisationHistory& history) {
   const Vec1<const double> x0{X0}, delta{DELTA}, xmin{XMIN}, xmax{XMAX};
   const Vec1<double> xbest{XBEST};
   const std::size_t n = static_cast<std::size_t>(N);

@@ -3,6 +3,7 @@
 #include "model/analysis_state.h"
 #include "model/farray.h"
 #include "model/function_ref.h"
+#include "model/optimisation_history.h"
 #include "numerics/search_trace.h"
 #include "runtime/clock.h"
 #include "runtime/uniform.h"
@@ -35,21 +36,12 @@ struct OptimiserWork {
 // The objective: the N coordinates of one vertex (pointer to coordinate 1).
 using Objective = FunctionRef<double(const double*)>;
 
-// History tables of one search, rows 0..500.
-struct HistoryRefs {
-  int& NHIST;
-  FArray<int, 0, MAXHIST>& HISTITER;
-  FArray<double, 0, MAXHIST>& HISTBEST;
-  FArray<double, 0, MAXHIST>& HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2>& HIST;
-};
-
 // X0, DELTA, XMIN, XMAX and XBEST point at element 1 of N values. The clock
 // seeds w.uniform at every call; `trace` (nullptr while TRACE is off) sees
 // the start complex and every iteration. Allocates nothing itself. Not
 // re-entrant on one OptimiserWork: the objective must not call it.
 void COMPLEXOPT(OptimiserWork& w, Clock& clock, OptimiserTrace* trace, Objective objective, int NV, int N,
                 const double* X0, const double* DELTA, const double* XMIN, const double* XMAX, double* XBEST,
-                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, const HistoryRefs& history);
+                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, OptimisationHistory& history);
 
 }  // namespace tess

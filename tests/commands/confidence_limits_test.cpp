@@ -403,13 +403,6 @@ TEST_F(LineProfile, EmptyGridCellsTakePartAsNotSet) {
   EXPECT_EQ(s.KFIX, 0);
 }
 
-struct History {
-  int n = 0;
-  FArray<int, 0, MAXHIST> iter;
-  FArray<double, 0, MAXHIST> best, worst;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> hist;
-};
-
 // A real search on a sample data set after an estimation.
 class SampleLimits : public ::testing::Test {
  protected:
@@ -452,7 +445,7 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
       double fbest = 0;
       FArray<int, 0, 7> ierr;
       int niter = 0;
-      auto h = std::make_unique<History>();
+      auto h = std::make_unique<OptimisationHistory>();
       double delta[3], lo[3], up[3];
       static constexpr int kOther[5][3] = {{0, 0, 0}, {2, 3, 4}, {1, 3, 4}, {1, 2, 4}, {1, 2, 3}};
       for (int m = 0; m < 3; ++m) {
@@ -466,7 +459,7 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
       }
       auto objective = [&](const double* p) { return FUNC(s, p, nullptr); };
       COMPLEXOPT(env.optimiser, env.clock, nullptr, objective, 10, 3, other, delta, lo, up, best, fbest, ierr,
-                 niter, HistoryRefs{h->n, h->iter, h->best, h->worst, h->hist});
+                 niter, *h);
       EXPECT_LE(std::fabs(fbest - target), double(0.01f)) << K << " " << side;
       s.KFIX = 0;
     }

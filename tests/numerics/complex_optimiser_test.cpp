@@ -22,16 +22,13 @@ using Point = std::vector<double>;
 
 // One optimiser (with its own generator), clock, console and history, which
 // records every point the objective is asked for.
-struct Search {
+struct Search : OptimisationHistory {
+  Search() { NHIST = -1; }
+
   OptimiserWork work;
   FixedClock clock;  // second 30, hundredths 25: seed 3025
   CaptureConsole console;
 
-  int NHIST = -1;
-  FArray<int, 0, MAXHIST> HISTITER;
-  FArray<double, 0, MAXHIST> HISTBEST;
-  FArray<double, 0, MAXHIST> HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
   double XBEST[6] = {};
   double FBEST = -1;
   FArray<int, 0, 7> IERR;
@@ -48,8 +45,7 @@ struct Search {
     };
     ConsoleTrace lines(console);
     COMPLEXOPT(work, clock, trace ? &lines : nullptr, objective, NV, N, X0.data(), DELTA.data(), XMIN.data(),
-               XMAX.data(), XBEST, FBEST, IERR, NITER,
-               HistoryRefs{NHIST, HISTITER, HISTBEST, HISTWORST, HIST});
+               XMAX.data(), XBEST, FBEST, IERR, NITER, *this);
   }
 };
 
