@@ -73,11 +73,19 @@ void BM_COMPLEXOPT(benchmark::State& state) {
     ++evaluations;
     return tess::FUNC(*st, p, nullptr);
   };
+  const tess::OptimiserProblem problem{.objective = objective,
+                                       .NV = st->NVERT,
+                                       .N = st->NPARM,
+                                       .X0 = st->GUESS.at(1),
+                                       .DELTA = st->DELTA.at(1),
+                                       .XMIN = st->PMIN.at(1),
+                                       .XMAX = st->PMAX.at(1),
+                                       .clock = clock};
+  tess::OptimiserResult result{.history = *st};
   for (auto _ : state) {
     next_seed(clock, runs++);
-    tess::COMPLEXOPT(*work, clock, nullptr, objective, st->NVERT, st->NPARM, st->GUESS.at(1), st->DELTA.at(1),
-                     st->PMIN.at(1), st->PMAX.at(1), st->PEST.at(1), st->FBEST, st->IERR, st->NITER, *st);
-    iterations += st->NITER;
+    tess::COMPLEXOPT(*work, problem, result);
+    iterations += result.NITER;
   }
   state.counters["evaluations"] =
       benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);

@@ -92,9 +92,21 @@ class Search {
 void Search::optimise() {
   ConsoleTrace trace(ctx_.console);
   auto objective = [this, &trace](const double* p) { return FUNC(s_, p, &trace); };
-  COMPLEXOPT(ctx_.optimiser, ctx_.clock, s_.TRACE ? &trace : nullptr, objective, s_.NVERT, w_.NFREE,
-             w_.OTHSTART.at(1), w_.OTHDELTA.at(1), w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.OTHBEST.at(1),
-             w_.OTHLIKE, w_.CLIERR, s_.NITER, w_.history);
+  const OptimiserProblem problem{.objective = objective,
+                                 .NV = s_.NVERT,
+                                 .N = w_.NFREE,
+                                 .X0 = w_.OTHSTART.at(1),
+                                 .DELTA = w_.OTHDELTA.at(1),
+                                 .XMIN = w_.OTHMIN.at(1),
+                                 .XMAX = w_.OTHMAX.at(1),
+                                 .clock = ctx_.clock,
+                                 .trace = s_.TRACE ? &trace : nullptr};
+  OptimiserResult found{.history = w_.history};
+  COMPLEXOPT(ctx_.optimiser, problem, found);
+  for (int m = 1; m <= w_.NFREE; ++m) w_.OTHBEST(m) = found.XBEST(m);
+  w_.OTHLIKE = found.FBEST;
+  w_.CLIERR = found.IERR;
+  s_.NITER = found.NITER;
 }
 
 SideResult Search::side(int K, Side side) {

@@ -124,8 +124,21 @@ float prediction_x(int i, double pest1) {
 void fit_whole_vector(AnalysisState& s, Context& ctx) {
   ConsoleTrace trace(ctx.console);
   auto objective = [&s, &trace](const double* p) { return FUNC(s, p, &trace); };
-  COMPLEXOPT(ctx.optimiser, ctx.clock, s.TRACE ? &trace : nullptr, objective, s.NVERT, s.NPARM, s.GUESS.at(1),
-             s.DELTA.at(1), s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER, s);
+  const OptimiserProblem problem{.objective = objective,
+                                 .NV = s.NVERT,
+                                 .N = s.NPARM,
+                                 .X0 = s.GUESS.at(1),
+                                 .DELTA = s.DELTA.at(1),
+                                 .XMIN = s.PMIN.at(1),
+                                 .XMAX = s.PMAX.at(1),
+                                 .clock = ctx.clock,
+                                 .trace = s.TRACE ? &trace : nullptr};
+  OptimiserResult fit{.history = s};
+  COMPLEXOPT(ctx.optimiser, problem, fit);
+  for (int i = 1; i <= s.NPARM; ++i) s.PEST(i) = fit.XBEST(i);
+  s.FBEST = fit.FBEST;
+  s.IERR = fit.IERR;
+  s.NITER = fit.NITER;
 }
 
 std::string parameter_line(const AnalysisState& s, int i) {

@@ -86,11 +86,15 @@ void history_row(const OptimiserWork& w, int N, double fb, double fw, Optimisati
 
 }  // namespace
 
-void COMPLEXOPT(OptimiserWork& w, Clock& clock, OptimiserTrace* trace, Objective objective, int NV, int N,
-                const double* X0, const double* DELTA, const double* XMIN, const double* XMAX, double* XBEST,
-                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, OptimisationHistory& history) {
-  const Vec1<const double> x0{X0}, delta{DELTA}, xmin{XMIN}, xmax{XMAX};
-  const Vec1<double> xbest{XBEST};
+void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResult& result) {
+  const int NV = problem.NV;
+  const int N = problem.N;
+  const Vec1<const double> x0{problem.X0}, delta{problem.DELTA}, xmin{problem.XMIN}, xmax{problem.XMAX};
+  const Objective objective = problem.objective;
+  OptimiserTrace* const trace = problem.trace;
+  FArray<double, 1, 6>& xbest = result.XBEST;
+  FArray<int, 0, 7>& IERR = result.IERR;
+  OptimisationHistory& history = result.history;
   const std::size_t n = static_cast<std::size_t>(N);
   auto evaluate = [&](int j) { w.FV(j) = objective(w.XC.at(1, j)); };
   auto coordinates = [&](int j) { return std::span<const double>(w.XC.at(1, j), n); };
@@ -107,7 +111,7 @@ void COMPLEXOPT(OptimiserWork& w, Clock& clock, OptimiserTrace* trace, Objective
   }
 
   // Seed from the clock at every call; the value drawn is discarded.
-  const LocalTime now = clock.now();
+  const LocalTime now = problem.clock.now();
   w.uniform.next(now.second * 100 + now.hundredths);
 
   // Start complex, parameter by parameter; draws are used in single precision.
@@ -189,9 +193,9 @@ void COMPLEXOPT(OptimiserWork& w, Clock& clock, OptimiserTrace* trace, Objective
   }
 
   for (int i = 1; i <= N; ++i) xbest(i) = w.XC(i, w.IBEST);
-  FBEST = fb;
+  result.FBEST = fb;
   history_row(w, N, fb, fw, history);
-  NITER = w.ITER;
+  result.NITER = w.ITER;
   IERR(0) = w.converged ? 0 : 1;
   // Within 1e-5 of the bound, relative to it, or held at the reflection's
   // margin inside it: the relative test alone misses every bound of

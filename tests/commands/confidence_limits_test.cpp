@@ -441,10 +441,6 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
       EXPECT_EQ(FUNC(s, other, nullptr), like) << K << " " << side;
       // Re-optimised afresh from another start: still at the target.
       env.clock.time.second = 11 + K;
-      double best[3];
-      double fbest = 0;
-      FArray<int, 0, 7> ierr;
-      int niter = 0;
       auto h = std::make_unique<OptimisationHistory>();
       double delta[3], lo[3], up[3];
       static constexpr int kOther[5][3] = {{0, 0, 0}, {2, 3, 4}, {1, 3, 4}, {1, 2, 4}, {1, 2, 3}};
@@ -458,8 +454,17 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
         up[m] = v;
       }
       auto objective = [&](const double* p) { return FUNC(s, p, nullptr); };
-      COMPLEXOPT(env.optimiser, env.clock, nullptr, objective, 10, 3, other, delta, lo, up, best, fbest, ierr,
-                 niter, *h);
+      const OptimiserProblem problem{.objective = objective,
+                                     .NV = 10,
+                                     .N = 3,
+                                     .X0 = other,
+                                     .DELTA = delta,
+                                     .XMIN = lo,
+                                     .XMAX = up,
+                                     .clock = env.clock};
+      OptimiserResult found{.history = *h};
+      COMPLEXOPT(env.optimiser, problem, found);
+      const double fbest = found.FBEST;
       EXPECT_LE(std::fabs(fbest - target), double(0.01f)) << K << " " << side;
       s.KFIX = 0;
     }

@@ -44,8 +44,23 @@ struct Search : OptimisationHistory {
       return f(x);
     };
     ConsoleTrace lines(console);
-    COMPLEXOPT(work, clock, trace ? &lines : nullptr, objective, NV, N, X0.data(), DELTA.data(), XMIN.data(),
-               XMAX.data(), XBEST, FBEST, IERR, NITER, *this);
+    const OptimiserProblem problem{.objective = objective,
+                                   .NV = NV,
+                                   .N = N,
+                                   .X0 = X0.data(),
+                                   .DELTA = DELTA.data(),
+                                   .XMIN = XMIN.data(),
+                                   .XMAX = XMAX.data(),
+                                   .clock = clock,
+                                   .trace = trace ? &lines : nullptr};
+    // What the search must overwrite goes in as it stands.
+    OptimiserResult result{.FBEST = FBEST, .IERR = IERR, .NITER = NITER, .history = *this};
+    for (int i = 1; i <= 6; ++i) result.XBEST(i) = XBEST[i - 1];
+    COMPLEXOPT(work, problem, result);
+    for (int i = 1; i <= 6; ++i) XBEST[i - 1] = result.XBEST(i);
+    FBEST = result.FBEST;
+    IERR = result.IERR;
+    NITER = result.NITER;
   }
 };
 
