@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commands/command_constants.h"
 #include "commands/console_trace.h"
 #include "model/farray.h"
 #include "model/optimisation_history.h"
@@ -217,7 +218,7 @@ void Search::run() {
     dialog.WGridGetCellDouble(id::GRID_PARMS, kColMax, r, w_.CLMAX(r));
   }
   w_.NFREE = s_.MODOPT == 1 ? 2 : 3;
-  s_.NVERT = 10;
+  s_.NVERT = kVertices;
   s_.LCLFLAG.fill(0);
   s_.UCLFLAG.fill(0);
 

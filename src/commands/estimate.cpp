@@ -6,18 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_constants.h"
 #include "commands/console_trace.h"
 #include "dataset/plot_data.h"
 #include "dataset/read_data.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
+#include "numerics/normal_density.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "toolkit/error_codes.h"
 
 namespace tess {
 namespace {
-
-constexpr int kLastError = 1;  // error-code query item: the last code, reset
 
 // Parameter grid columns.
 constexpr int kColGuess = 1;
@@ -35,10 +36,6 @@ constexpr int kColWorst = 11;
 // Prediction-line grid columns.
 constexpr int kColPredX = 1;
 constexpr int kColPredY = 2;
-
-constexpr int kVertices = 10;
-// The same factor sqrt(pi + pi) as the likelihood's, from pi = 3.14159265.
-constexpr double kPi = 3.14159265;
 
 // Held in single precision: 0.98 is 0.9800000190734863 and the step factor
 // is 0.0199999 (0.019999900832772255), not 0.02.
@@ -63,13 +60,9 @@ void null_model(AnalysisState& s, Context& ctx) {
   s.STDV = std::sqrt((s2 - s1 * s1 / n) / n);
   ctx.console.line(free_line("MEAN,STDV", {s.MEAN, s.STDV}));
 
-  const double c = std::sqrt(kPi + kPi);
+  const NormalDensity density(s.STDV);
   double nll = 0;
-  for (int i = 1; i <= n; ++i) {
-    const double d = s.YDATA(i) - s.MEAN;
-    const double density = std::exp(-(d * d) / (2 * s.STDV * s.STDV)) / (c * s.STDV);
-    nll -= std::log(density);
-  }
+  for (int i = 1; i <= n; ++i) nll -= std::log(density(s.YDATA(i) - s.MEAN));
   s.NLLNULL = nll;
   s.AICNULL = (2 + s.NLLNULL) + s.NLLNULL;
   ctx.dialog.WDialogPutDouble(id::FIELD_AICNULL, s.AICNULL);
