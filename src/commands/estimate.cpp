@@ -126,12 +126,12 @@ void fit_whole_vector(AnalysisState& s, Context& ctx) {
                                  .XMAX = s.PMAX.at(1),
                                  .clock = ctx.clock,
                                  .trace = s.TRACE ? &trace : nullptr};
-  OptimiserResult fit{.history = s};
-  COMPLEXOPT(ctx.optimiser, problem, fit);
-  for (int i = 1; i <= s.NPARM; ++i) s.PEST(i) = fit.XBEST(i);
-  s.FBEST = fit.FBEST;
-  s.IERR = fit.IERR;
-  s.NITER = fit.NITER;
+  OptimiserResult found{.history = s};
+  COMPLEXOPT(ctx.optimiser, problem, found);
+  for (int i = 1; i <= s.NPARM; ++i) s.PEST(i) = found.XBEST(i);
+  s.FBEST = found.FBEST;
+  s.IERR = found.IERR;
+  s.NITER = found.NITER;
 }
 
 std::string parameter_line(const AnalysisState& s, int i) {
@@ -140,13 +140,16 @@ std::string parameter_line(const AnalysisState& s, int i) {
                    {i, s.NITER, s.PEST(i), s.GUESS(i), s.PMIN(i), s.PMAX(i)});
 }
 
-void ESTIMATE(AnalysisState& s, Context& ctx) {
-  Dialog& dialog = ctx.dialog;
-  Console& console = ctx.console;
+namespace {
 
+// ---- The steps of ESTIMATE, in the order it takes them ----
+
+// The data set, drawn, and the parameter inputs.
+void read_inputs(AnalysisState& s, Context& ctx) {
+  Dialog& dialog = ctx.dialog;
   READDATA(s, ctx);
   PLOTDATA(s, ctx);
-  console.line(free_line("MODOPT", {s.MODOPT}));
+  ctx.console.line(free_line("MODOPT", {s.MODOPT}));
 
   // Parameter inputs. Reads are not tested: an empty cell enters as -999.
   const int nparm = s.NPARM;
@@ -157,9 +160,11 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
     dialog.WGridGetCellDouble(id::GRID_PARMS, kColMin, i, s.PMIN(i));
     dialog.WGridGetCellDouble(id::GRID_PARMS, kColMax, i, s.PMAX(i));
   }
+}
 
-  null_model(s, ctx);
-
+// The likelihood at the guesses, the fit, and its error summary.
+void fit(AnalysisState& s, Context& ctx) {
+  Console& console = ctx.console;
   s.NVERT = kVertices;
   s.TRACE = false;
   console.line(edit_line(kInitialFormat, {FUNC(s, s.GUESS.at(1), nullptr)}));
@@ -168,8 +173,14 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
 
   console.line(edit_line(kSummaryFormat, {s.IERR(0), s.IERR(1), s.IERR(2), s.IERR(3), s.IERR(4), s.IERR(5),
                                           s.IERR(6), s.FBEST}));
+}
+
+// The estimates and their flags on the console, in the grid and the fields.
+void publish_estimates(AnalysisState& s, Context& ctx) {
+  Dialog& dialog = ctx.dialog;
+  const int nparm = s.NPARM;
   for (int i = 1; i <= nparm; ++i) {
-    console.line(parameter_line(s, i));
+    ctx.console.line(parameter_line(s, i));
     dialog.WGridPutCellDouble(id::GRID_PARMS, kColEstimate, i, s.PEST(i));
     dialog.WGridPutCellInteger(id::GRID_PARMS, kColConverge, i, s.IERR(i));
   }
@@ -178,7 +189,12 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
   dialog.WDialogPutDouble(id::FIELD_FBEST, s.FBEST);
   s.AIC = (2 * nparm + s.FBEST) + s.FBEST;
   dialog.WDialogPutDouble(id::FIELD_AIC, s.AIC);
+}
 
+// Rows 1..NHIST of the optimisation history; rows past NHIST keep what they
+// showed.
+void fill_history_grid(const AnalysisState& s, Dialog& dialog) {
+  const int nparm = s.NPARM;
   const int nhist = s.NHIST;
   for (int j = 1; j <= nhist; ++j) {
     dialog.WGridPutCellInteger(id::GRID_HISTORY, kColIter, j, s.HISTITER(j));
@@ -189,10 +205,18 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
       dialog.WGridPutCellDouble(id::GRID_HISTORY, 2 * k + 1, j, s.HIST(j, k, 2));
     }
   }
+}
 
-  for (int l = 0; l <= 4; ++l) copy_history_row(s, l, snapshot_row(l, s.NHIST), nparm);
+// The five history rows the printed report shows.
+void take_snapshots(AnalysisState& s) {
+  for (int l = 0; l <= 4; ++l) copy_history_row(s, l, snapshot_row(l, s.NHIST), s.NPARM);
+}
 
-  // Prediction line at the estimates; x is not capped.
+// Prediction line at the estimates, in its grid and on the graph; x is not
+// capped.
+void prediction_line(AnalysisState& s, Context& ctx) {
+  Dialog& dialog = ctx.dialog;
+  const int nparm = s.NPARM;
   for (int i = 1; i <= nparm; ++i) s.PT(i) = s.PEST(i);
   for (int i = 1; i <= NPRED; ++i) {
     s.PREDX(i) = prediction_x(i, s.PEST(1));
@@ -201,9 +225,12 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
     dialog.WGridPutCellReal(id::GRID_PREDLINE, kColPredY, i, s.PREDY(i));
   }
   PLOTPREDLINE(s, ctx);
+}
 
-  // Sensitivity scan: one parameter at a time, a quarter of its spread
-  // range each side of the estimate, not held within the bounds.
+// One parameter at a time, a quarter of its spread range each side of the
+// estimate, not held within the bounds. TRACE is off, as the fit left it.
+void sensitivity_scan(AnalysisState& s, Console& console) {
+  const int nparm = s.NPARM;
   for (int k = 1; k <= nparm; ++k) {
     for (int i = 1; i <= nparm; ++i) s.PT(i) = s.PEST(i);
     for (int h = -5; h <= 5; ++h) {
@@ -212,11 +239,28 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
       console.line(scan_line(s, k, h, nparm, f));
     }
   }
+}
 
+// What the limits and the simulation will work around.
+void record_fit(AnalysisState& s) {
   s.fitted.form = s.MODOPT;
   s.fitted.ndata = s.NDATA;
   s.fitted.x = s.XDATA;
   s.fitted.y = s.YDATA;
+}
+
+}  // namespace
+
+void ESTIMATE(AnalysisState& s, Context& ctx) {
+  read_inputs(s, ctx);
+  null_model(s, ctx);
+  fit(s, ctx);
+  publish_estimates(s, ctx);
+  fill_history_grid(s, ctx.dialog);
+  take_snapshots(s);
+  prediction_line(s, ctx);
+  sensitivity_scan(s, ctx.console);
+  record_fit(s);
 }
 
 }  // namespace tess
