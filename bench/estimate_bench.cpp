@@ -68,19 +68,24 @@ void BM_COMPLEXOPT(benchmark::State& state) {
   load_state(*st, form);
   auto work = std::make_unique<tess::OptimiserWork>();
   tess::FixedClock clock;
-  tess::CaptureConsole console;
   long evaluations = 0, iterations = 0, runs = 0;
   auto objective = [&](const double* p) {
     ++evaluations;
-    return tess::FUNC(*st, p, console);
+    return tess::FUNC(*st, p, nullptr);
   };
+  const tess::OptimiserProblem problem{.objective = objective,
+                                       .NV = st->NVERT,
+                                       .N = st->NPARM,
+                                       .X0 = st->GUESS.at(1),
+                                       .DELTA = st->DELTA.at(1),
+                                       .XMIN = st->PMIN.at(1),
+                                       .XMAX = st->PMAX.at(1),
+                                       .clock = clock};
+  tess::OptimiserResult result{.history = *st};
   for (auto _ : state) {
     next_seed(clock, runs++);
-    tess::COMPLEXOPT(*work, clock, console, objective, st->NVERT, st->NPARM, st->GUESS.at(1), st->DELTA.at(1),
-                     st->PMIN.at(1), st->PMAX.at(1), st->PEST.at(1), st->FBEST, st->IERR, st->NITER,
-                     tess::HistoryRefs{st->NHIST, st->HISTITER, st->HISTBEST, st->HISTWORST, st->HIST},
-                     false);
-    iterations += st->NITER;
+    tess::COMPLEXOPT(*work, problem, result);
+    iterations += result.NITER;
   }
   state.counters["evaluations"] =
       benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);

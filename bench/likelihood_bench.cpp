@@ -13,7 +13,6 @@
 #include "model/analysis_state.h"
 #include "model/model_table.h"
 #include "numerics/likelihood.h"
-#include "runtime/console.h"
 #include "runtime/fp_mode.h"
 
 namespace {
@@ -67,11 +66,10 @@ void BM_FUNC(benchmark::State& state) {
   const Sample s = read_sample(sample_of(form));
   auto st = std::make_unique<AnalysisState>();
   load(*st, s, form);
-  tess::CaptureConsole console;
   double P[6] = {s.guess[0], s.guess[1], s.guess[2], s.guess[3]};
   for (auto _ : state) {
     benchmark::DoNotOptimize(P);
-    benchmark::DoNotOptimize(tess::FUNC(*st, P, console));
+    benchmark::DoNotOptimize(tess::FUNC(*st, P, nullptr));
   }
   per_point(state, s.x.size());
   state.SetLabel(tess::MODELNAMES(form).data());

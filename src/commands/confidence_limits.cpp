@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "commands/command_constants.h"
+#include "commands/console_trace.h"
 #include "model/farray.h"
+#include "model/optimisation_history.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
@@ -50,11 +53,7 @@ struct LimitSearch {
   FArray<int, 0, 7> CLIERR;
   double CLSTEP = 0, CLPREV = 0, CLPREVLIKE = 0;
   FArray<double, 1, 3> BRACKET, BRKLIKE;
-  int NHIST = 0;
-  FArray<int, 0, MAXHIST> HISTITER;
-  FArray<double, 0, MAXHIST> HISTBEST;
-  FArray<double, 0, MAXHIST> HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
+  OptimisationHistory history;  // the reduced searches' own, never read
   int counter = kCounterBeforeBisection;
 };
 
@@ -93,11 +92,23 @@ class Search {
 };
 
 void Search::optimise() {
-  auto objective = [this](const double* p) { return FUNC(s_, p, console_); };
-  const HistoryRefs history{w_.NHIST, w_.HISTITER, w_.HISTBEST, w_.HISTWORST, w_.HIST};
-  COMPLEXOPT(optimiser_, clock_, console_, objective, s_.NVERT, w_.NFREE, w_.OTHSTART.at(1),
-             w_.OTHDELTA.at(1), w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.OTHBEST.at(1), w_.OTHLIKE, w_.CLIERR,
-             s_.NITER, history, s_.TRACE);
+  ConsoleTrace trace(console_);
+  auto objective = [this, &trace](const double* p) { return FUNC(s_, p, &trace); };
+  const OptimiserProblem problem{.objective = objective,
+                                 .NV = s_.NVERT,
+                                 .N = w_.NFREE,
+                                 .X0 = w_.OTHSTART.at(1),
+                                 .DELTA = w_.OTHDELTA.at(1),
+                                 .XMIN = w_.OTHMIN.at(1),
+                                 .XMAX = w_.OTHMAX.at(1),
+                                 .clock = clock_,
+                                 .trace = s_.TRACE ? &trace : nullptr};
+  OptimiserResult found{.history = w_.history};
+  COMPLEXOPT(optimiser_, problem, found);
+  for (int m = 1; m <= w_.NFREE; ++m) w_.OTHBEST(m) = found.XBEST(m);
+  w_.OTHLIKE = found.FBEST;
+  w_.CLIERR = found.IERR;
+  s_.NITER = found.NITER;
 }
 
 SideResult Search::side(int K, Side side) {
@@ -203,7 +214,7 @@ void Search::run() {
   w_.CLMIN = grid_.CLMIN;
   w_.CLMAX = grid_.CLMAX;
   w_.NFREE = s_.MODOPT == 1 ? 2 : 3;
-  s_.NVERT = 10;
+  s_.NVERT = kVertices;
   s_.LCLFLAG.fill(0);
   s_.UCLFLAG.fill(0);
 

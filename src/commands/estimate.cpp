@@ -6,21 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_constants.h"
+#include "commands/console_trace.h"
 #include "dataset/plot_data.h"
 #include "dataset/read_data.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
+#include "numerics/normal_density.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "toolkit/error_codes.h"
 
 namespace tess {
 namespace {
-
-constexpr int kLastError = 1;  // error-code query item: the last code, reset
-
-constexpr int kVertices = 10;
-// The same factor sqrt(pi + pi) as the likelihood's, from pi = 3.14159265.
-constexpr double kPi = 3.14159265;
 
 // Held in single precision: 0.98 is 0.9800000190734863 and the step factor
 // is 0.0199999 (0.019999900832772255), not 0.02.
@@ -45,13 +43,9 @@ void null_model(AnalysisState& s, Context& ctx) {
   s.STDV = std::sqrt((s2 - s1 * s1 / n) / n);
   ctx.console.line(free_line("MEAN,STDV", {s.MEAN, s.STDV}));
 
-  const double c = std::sqrt(kPi + kPi);
+  const NormalDensity density(s.STDV);
   double nll = 0;
-  for (int i = 1; i <= n; ++i) {
-    const double d = s.YDATA(i) - s.MEAN;
-    const double density = std::exp(-(d * d) / (2 * s.STDV * s.STDV)) / (c * s.STDV);
-    nll -= std::log(density);
-  }
+  for (int i = 1; i <= n; ++i) nll -= std::log(density(s.YDATA(i) - s.MEAN));
   s.NLLNULL = nll;
   s.AICNULL = (2 + s.NLLNULL) + s.NLLNULL;
   ctx.dialog.WDialogPutDouble(id::FIELD_AICNULL, s.AICNULL);
@@ -104,10 +98,23 @@ float prediction_x(int i, double pest1) {
 }
 
 void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console) {
-  auto objective = [&s, &console](const double* p) { return FUNC(s, p, console); };
-  COMPLEXOPT(optimiser, clock, console, objective, s.NVERT, s.NPARM, s.GUESS.at(1), s.DELTA.at(1),
-             s.PMIN.at(1), s.PMAX.at(1), s.PEST.at(1), s.FBEST, s.IERR, s.NITER,
-             HistoryRefs{s.NHIST, s.HISTITER, s.HISTBEST, s.HISTWORST, s.HIST}, s.TRACE);
+  ConsoleTrace trace(console);
+  auto objective = [&s, &trace](const double* p) { return FUNC(s, p, &trace); };
+  const OptimiserProblem problem{.objective = objective,
+                                 .NV = s.NVERT,
+                                 .N = s.NPARM,
+                                 .X0 = s.GUESS.at(1),
+                                 .DELTA = s.DELTA.at(1),
+                                 .XMIN = s.PMIN.at(1),
+                                 .XMAX = s.PMAX.at(1),
+                                 .clock = clock,
+                                 .trace = s.TRACE ? &trace : nullptr};
+  OptimiserResult found{.history = s};
+  COMPLEXOPT(optimiser, problem, found);
+  for (int i = 1; i <= s.NPARM; ++i) s.PEST(i) = found.XBEST(i);
+  s.FBEST = found.FBEST;
+  s.IERR = found.IERR;
+  s.NITER = found.NITER;
 }
 
 void fit_whole_vector(AnalysisState& s, Context& ctx) {
@@ -120,13 +127,16 @@ std::string parameter_line(const AnalysisState& s, int i) {
                    {i, s.NITER, s.PEST(i), s.GUESS(i), s.PMIN(i), s.PMAX(i)});
 }
 
-void ESTIMATE(AnalysisState& s, Context& ctx) {
-  Dialog& dialog = ctx.dialog;
-  Console& console = ctx.console;
+namespace {
 
+// ---- The steps of ESTIMATE, in the order it takes them ----
+
+// The data set, drawn, and the parameter inputs.
+void read_inputs(AnalysisState& s, Context& ctx) {
+  Dialog& dialog = ctx.dialog;
   READDATA(s, ctx);
   PLOTDATA(s, ctx);
-  console.line(free_line("MODOPT", {s.MODOPT}));
+  ctx.console.line(free_line("MODOPT", {s.MODOPT}));
 
   // Parameter inputs. Reads are not tested: an empty cell enters as -999.
   const int nparm = s.NPARM;
@@ -137,19 +147,27 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMIN, i, s.PMIN(i));
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMAX, i, s.PMAX(i));
   }
+}
 
-  null_model(s, ctx);
-
+// The likelihood at the guesses, the fit, and its error summary.
+void fit(AnalysisState& s, Context& ctx) {
+  Console& console = ctx.console;
   s.NVERT = kVertices;
   s.TRACE = false;
-  console.line(edit_line(kInitialFormat, {FUNC(s, s.GUESS.at(1), console)}));
+  console.line(edit_line(kInitialFormat, {FUNC(s, s.GUESS.at(1), nullptr)}));
 
   fit_whole_vector(s, ctx);
 
   console.line(edit_line(kSummaryFormat, {s.IERR(0), s.IERR(1), s.IERR(2), s.IERR(3), s.IERR(4), s.IERR(5),
                                           s.IERR(6), s.FBEST}));
+}
+
+// The estimates and their flags on the console, in the grid and the fields.
+void publish_estimates(AnalysisState& s, Context& ctx) {
+  Dialog& dialog = ctx.dialog;
+  const int nparm = s.NPARM;
   for (int i = 1; i <= nparm; ++i) {
-    console.line(parameter_line(s, i));
+    ctx.console.line(parameter_line(s, i));
     dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::PARMEST, i, s.PEST(i));
     dialog.WGridPutCellInteger(id::GRID_PARMS, id::parms::CVG, i, s.IERR(i));
   }
@@ -158,7 +176,12 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
   dialog.WDialogPutDouble(id::FIELD_FBEST, s.FBEST);
   s.AIC = (2 * nparm + s.FBEST) + s.FBEST;
   dialog.WDialogPutDouble(id::FIELD_AIC, s.AIC);
+}
 
+// Rows 1..NHIST of the optimisation history; rows past NHIST keep what they
+// showed.
+void fill_history_grid(const AnalysisState& s, Dialog& dialog) {
+  const int nparm = s.NPARM;
   const int nhist = s.NHIST;
   for (int j = 1; j <= nhist; ++j) {
     dialog.WGridPutCellInteger(id::GRID_HISTORY, id::history::ITER, j, s.HISTITER(j));
@@ -169,10 +192,18 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
       dialog.WGridPutCellDouble(id::GRID_HISTORY, id::history::hi(k), j, s.HIST(j, k, 2));
     }
   }
+}
 
-  for (int l = 0; l <= 4; ++l) copy_history_row(s, l, snapshot_row(l, s.NHIST), nparm);
+// The five history rows the printed report shows.
+void take_snapshots(AnalysisState& s) {
+  for (int l = 0; l <= 4; ++l) copy_history_row(s, l, snapshot_row(l, s.NHIST), s.NPARM);
+}
 
-  // Prediction line at the estimates; x is not capped.
+// Prediction line at the estimates, in its grid and on the graph; x is not
+// capped.
+void prediction_line(AnalysisState& s, Context& ctx) {
+  Dialog& dialog = ctx.dialog;
+  const int nparm = s.NPARM;
   for (int i = 1; i <= nparm; ++i) s.PT(i) = s.PEST(i);
   for (int i = 1; i <= NPRED; ++i) {
     s.PREDX(i) = prediction_x(i, s.PEST(1));
@@ -181,22 +212,42 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
     dialog.WGridPutCellReal(id::GRID_PREDLINE, id::predline::LOGTOTION, i, s.PREDY(i));
   }
   PLOTPREDLINE(s, ctx);
+}
 
-  // Sensitivity scan: one parameter at a time, a quarter of its spread
-  // range each side of the estimate, not held within the bounds.
+// One parameter at a time, a quarter of its spread range each side of the
+// estimate, not held within the bounds. TRACE is off, as the fit left it.
+void sensitivity_scan(AnalysisState& s, Console& console) {
+  const int nparm = s.NPARM;
   for (int k = 1; k <= nparm; ++k) {
     for (int i = 1; i <= nparm; ++i) s.PT(i) = s.PEST(i);
     for (int h = -5; h <= 5; ++h) {
       s.PT(k) = ((h / 20.0) * s.DELTA(k)) * (s.PMAX(k) - s.PMIN(k)) + s.PEST(k);
-      const double f = FUNC(s, s.PT.at(1), console);
+      const double f = FUNC(s, s.PT.at(1), nullptr);
       console.line(scan_line(s, k, h, nparm, f));
     }
   }
+}
 
+// What the limits and the simulation will work around.
+void record_fit(AnalysisState& s) {
   s.fitted.form = s.MODOPT;
   s.fitted.ndata = s.NDATA;
   s.fitted.x = s.XDATA;
   s.fitted.y = s.YDATA;
+}
+
+}  // namespace
+
+void ESTIMATE(AnalysisState& s, Context& ctx) {
+  read_inputs(s, ctx);
+  null_model(s, ctx);
+  fit(s, ctx);
+  publish_estimates(s, ctx);
+  fill_history_grid(s, ctx.dialog);
+  take_snapshots(s);
+  prediction_line(s, ctx);
+  sensitivity_scan(s, ctx.console);
+  record_fit(s);
 }
 
 }  // namespace tess

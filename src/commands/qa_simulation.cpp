@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/command_constants.h"
 #include "commands/confidence_limits.h"
 #include "commands/estimate.h"
 #include "commands/simulation_runner.h"
@@ -86,7 +87,7 @@ SimulationResult simulate(const SimulationInputs& in, SimulationWork& w, int isi
                 in.true_sd);
 
   s.MODE = 3;
-  s.NVERT = 10;
+  s.NVERT = kVertices;
   s.TRACE = false;
   fit_whole_vector(s, w.optimiser, in.clock, console);
 

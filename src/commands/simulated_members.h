@@ -11,12 +11,14 @@
 //    10^XDATA(i): never copied, never compared.
 // The build checks that the lists together name every member once, so a
 // member added to the state cannot be left out of the copy unnoticed.
-#include "runtime/check.h"
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 
 #include "model/analysis_state.h"
 #include "model/member_count.h"
+#include "model/optimisation_history.h"
+#include "runtime/check.h"
 
 namespace tess {
 
@@ -150,19 +152,22 @@ inline constexpr std::size_t kListed = 0 TESS_SIMULATED_MEMBERS(TESS_COUNT)
     TESS_UNSIMULATED_MEMBERS(TESS_COUNT) TESS_DERIVED_MEMBERS(TESS_COUNT);
 #undef TESS_COUNT
 
-#define TESS_OFFSET(m, ...) offsetof(AnalysisState, m),
-inline constexpr std::size_t kOffsets[] = {TESS_SIMULATED_MEMBERS(TESS_OFFSET) TESS_UNSIMULATED_MEMBERS(
-    TESS_OFFSET) TESS_DERIVED_MEMBERS(TESS_OFFSET)};
-#undef TESS_OFFSET
+#define TESS_NAME(m, ...) std::string_view(#m),
+inline constexpr std::string_view kNames[] = {
+    TESS_SIMULATED_MEMBERS(TESS_NAME) TESS_UNSIMULATED_MEMBERS(TESS_NAME) TESS_DERIVED_MEMBERS(TESS_NAME)};
+#undef TESS_NAME
 
 constexpr bool each_listed_once() {
   for (std::size_t i = 0; i < kListed; ++i)
     for (std::size_t j = i + 1; j < kListed; ++j)
-      if (kOffsets[i] == kOffsets[j]) return false;
+      if (kNames[i] == kNames[j]) return false;
   return true;
 }
 
-static_assert(member_count<AnalysisState>() == kListed,
+// The history table is the state's base, which counts as one element of the
+// state and its own members in the lists.
+static_assert(std::is_base_of_v<OptimisationHistory, AnalysisState>);
+static_assert(member_count<AnalysisState>() - 1 + member_count<OptimisationHistory>() == kListed,
               "a member of AnalysisState is in none of the lists: does a simulation write it?");
 static_assert(each_listed_once(), "a member of AnalysisState is listed twice");
 

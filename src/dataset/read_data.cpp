@@ -11,7 +11,6 @@ namespace tess {
 namespace {
 
 constexpr int kGridRows = MAXDATA;  // every row of the data-set grid is read, labelled or not
-constexpr int kLastError = 1;       // error-code query item
 // The last I3 gets no value, so the line ends after logTIon: 23 characters.
 constexpr std::string_view kEchoFormat = "(I3, 2F10.5, I3)";
 constexpr std::string_view kLeftOutPrefix = "***READDATA*** ROW";

@@ -9,11 +9,11 @@
 
 #include "model/farray.h"
 #include "model/fixed_text.h"
+#include "model/optimisation_history.h"
 
 namespace tess {
 
 inline constexpr int MAXDATA = 200;
-inline constexpr int MAXHIST = 500;
 inline constexpr int MAXSIM = 1000;
 inline constexpr int NPRED = 100;
 
@@ -37,7 +37,10 @@ struct FitRecord {
   FArray<double, 1, MAXDATA> y;
 };
 
-struct AnalysisState {
+// The optimisation history of the last estimation (NHIST, HISTITER,
+// HISTBEST, HISTWORST, HIST) is the base: one table type for the state and
+// for every search that keeps a history of its own.
+struct AnalysisState : OptimisationHistory {
   // Data set: points 1..NDATA, single-precision grid values widened.
   int NDATA = 0;
   FArray<double, 1, MAXDATA> XDATA;
@@ -68,13 +71,6 @@ struct AnalysisState {
   double MEAN = 0;
   double STDV = 0;
   double NLLNULL = 0;
-
-  // Optimisation history of the last estimation; row 0 holds zeros.
-  int NHIST = 0;
-  FArray<int, 0, MAXHIST> HISTITER;
-  FArray<double, 0, MAXHIST> HISTBEST;
-  FArray<double, 0, MAXHIST> HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
 
   // Five history rows kept for the printed report.
   FArray<int, 0, 4> SNAPITER;

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
-#include <string_view>
-
-#include "runtime/edit_format.h"
 
 namespace tess {
 namespace {
@@ -29,29 +26,6 @@ double hold_start_inside(double t, double xmin, double xmax) {
   if (t > xmax) t = xmax - kMargin;
   if (t < xmin) t = xmin + kMargin;
   return t;
-}
-
-// Trace lines; a line ends after its last value, so formats with room for
-// six or seven coordinates serve every N.
-constexpr std::string_view kStartFormat = "(I5, 5F10.5)";
-constexpr std::string_view kVertexFormat = "(I8, F12.6, 6F10.6)";
-constexpr std::string_view kIterationFormat = "(2I5, F15.8, 7F12.8)";
-
-void trace_start(Console& console, int i, double x0, double delta, double xmin, double xmax) {
-  console.line(edit_line(kStartFormat, {i, x0, delta, xmin, xmax}));
-}
-
-void trace_vertex(Console& console, const OptimiserWork& w, int j, int N) {
-  EditValue v[8] = {j, w.FV(j), 0, 0, 0, 0, 0, 0};
-  for (int i = 1; i <= N; ++i) v[1 + i] = w.XC(i, j);
-  console.line(edit_line(kVertexFormat, std::span<const EditValue>(v, static_cast<std::size_t>(2 + N))));
-}
-
-void trace_iteration(Console& console, const OptimiserWork& w, int N) {
-  const int b = w.IBEST;
-  EditValue v[9] = {w.ITER, b, w.FV(b), 0, 0, 0, 0, 0, 0};
-  for (int i = 1; i <= N; ++i) v[2 + i] = w.XC(i, b);
-  console.line(edit_line(kIterationFormat, std::span<const EditValue>(v, static_cast<std::size_t>(3 + N))));
 }
 
 // Worst and best vertex and each parameter's extreme vertices. Strict
@@ -99,7 +73,7 @@ bool converged(const OptimiserWork& w, int N, double fb, double fw) {
   return true;
 }
 
-void history_row(const OptimiserWork& w, int N, double fb, double fw, const HistoryRefs& h) {
+void history_row(const OptimiserWork& w, int N, double fb, double fw, OptimisationHistory& h) {
   const int row = ++h.NHIST;
   h.HISTITER(row) = w.ITER;
   h.HISTBEST(row) = fb;
@@ -112,12 +86,18 @@ void history_row(const OptimiserWork& w, int N, double fb, double fw, const Hist
 
 }  // namespace
 
-void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective objective, int NV, int N,
-                const double* X0, const double* DELTA, const double* XMIN, const double* XMAX, double* XBEST,
-                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, const HistoryRefs& history, bool TRACE) {
-  const Vec1<const double> x0{X0}, delta{DELTA}, xmin{XMIN}, xmax{XMAX};
-  const Vec1<double> xbest{XBEST};
+void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResult& result) {
+  const int NV = problem.NV;
+  const int N = problem.N;
+  const Vec1<const double> x0{problem.X0}, delta{problem.DELTA}, xmin{problem.XMIN}, xmax{problem.XMAX};
+  const Objective objective = problem.objective;
+  OptimiserTrace* const trace = problem.trace;
+  FArray<double, 1, 6>& xbest = result.XBEST;
+  FArray<int, 0, 7>& IERR = result.IERR;
+  OptimisationHistory& history = result.history;
+  const std::size_t n = static_cast<std::size_t>(N);
   auto evaluate = [&](int j) { w.FV(j) = objective(w.XC.at(1, j)); };
+  auto coordinates = [&](int j) { return std::span<const double>(w.XC.at(1, j), n); };
 
   // Reset: flags and history row 0.
   IERR.fill(0);
@@ -131,7 +111,7 @@ void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective obje
   }
 
   // Seed from the clock at every call; the value drawn is discarded.
-  const LocalTime now = clock.now();
+  const LocalTime now = problem.clock.now();
   w.uniform.next(now.second * 100 + now.hundredths);
 
   // Start complex, parameter by parameter; draws are used in single precision.
@@ -147,12 +127,12 @@ void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective obje
           hold_start_inside(x0(i) - ((delta(i) * 2.0) * (xmax(i) - xmin(i))) * (static_cast<double>(r) - 0.5),
                             xmin(i), xmax(i));
     }
-    if (TRACE) trace_start(console, i, x0(i), delta(i), xmin(i), xmax(i));
+    if (trace) trace->start(i, x0(i), delta(i), xmin(i), xmax(i));
   }
 
   for (int j = 1; j <= NV; ++j) {
     evaluate(j);
-    if (TRACE) trace_vertex(console, w, j, N);
+    if (trace) trace->vertex(j, w.FV(j), coordinates(j));
   }
   full_scan(w, NV, N);
 
@@ -160,7 +140,7 @@ void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective obje
   w.converged = false;
   w.ITER = 1;
   for (;;) {
-    if (TRACE) trace_iteration(console, w, N);
+    if (trace) trace->iteration(w.ITER, w.IBEST, w.FV(w.IBEST), coordinates(w.IBEST));
 
     // Centroid of all vertices but the worst, summed in ascending order.
     for (int i = 1; i <= N; ++i) {
@@ -213,9 +193,9 @@ void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective obje
   }
 
   for (int i = 1; i <= N; ++i) xbest(i) = w.XC(i, w.IBEST);
-  FBEST = fb;
+  result.FBEST = fb;
   history_row(w, N, fb, fw, history);
-  NITER = w.ITER;
+  result.NITER = w.ITER;
   IERR(0) = w.converged ? 0 : 1;
   // Within 1e-5 of the bound, relative to it, or held at the reflection's
   // margin inside it: the relative test alone misses every bound of

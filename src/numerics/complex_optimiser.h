@@ -1,10 +1,10 @@
 #pragma once
 // COMPLEXOPT: Box's bounded complex method, the program's one minimiser.
-#include "model/analysis_state.h"
 #include "model/farray.h"
 #include "model/function_ref.h"
+#include "model/optimisation_history.h"
+#include "numerics/search_trace.h"
 #include "runtime/clock.h"
-#include "runtime/console.h"
 #include "runtime/uniform.h"
 
 namespace tess {
@@ -35,21 +35,39 @@ struct OptimiserWork {
 // The objective: the N coordinates of one vertex (pointer to coordinate 1).
 using Objective = FunctionRef<double(const double*)>;
 
-// History tables of one search, rows 0..500.
-struct HistoryRefs {
-  int& NHIST;
-  FArray<int, 0, MAXHIST>& HISTITER;
-  FArray<double, 0, MAXHIST>& HISTBEST;
-  FArray<double, 0, MAXHIST>& HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2>& HIST;
+// What a search is asked: the minimum of `objective` over N coordinates,
+// from a start complex of NV vertices around X0 spread by DELTA, within XMIN
+// and XMAX (each points at element 1 of N values). The clock reseeds the
+// start complex's generator at every call; `trace` (nullptr while TRACE is
+// off) sees the start complex and every iteration.
+struct OptimiserProblem {
+  Objective objective;
+  int NV = 0;
+  int N = 0;
+  const double* X0 = nullptr;
+  const double* DELTA = nullptr;
+  const double* XMIN = nullptr;
+  const double* XMAX = nullptr;
+  Clock& clock;
+  OptimiserTrace* trace = nullptr;
 };
 
-// X0, DELTA, XMIN, XMAX and XBEST point at element 1 of N values. The clock
-// seeds w.uniform at every call; trace lines go to `console` while TRACE is on
-// (nothing at all is written while it is off). Allocates nothing while TRACE
-// is off. Not re-entrant on one OptimiserWork: the objective must not call it.
-void COMPLEXOPT(OptimiserWork& w, Clock& clock, Console& console, Objective objective, int NV, int N,
-                const double* X0, const double* DELTA, const double* XMIN, const double* XMAX, double* XBEST,
-                double& FBEST, FArray<int, 0, 7>& IERR, int& NITER, const HistoryRefs& history, bool TRACE);
+// What a search leaves: the best vertex XBEST(1..N) and its value, the flags
+// IERR (0: 1 when not converged; 1..N: -1 or +1 for a coordinate held at its
+// lower or upper bound; the rest 0) and the iteration count. The history is
+// the caller's table, written in place: the analysis state's own for an
+// estimation, so nothing is copied, and rows above NHIST keep what an
+// earlier search left there.
+struct OptimiserResult {
+  FArray<double, 1, 6> XBEST{};
+  double FBEST = 0;
+  FArray<int, 0, 7> IERR{};
+  int NITER = 0;
+  OptimisationHistory& history;
+};
+
+// Allocates nothing (an observer may). Not re-entrant on one OptimiserWork:
+// the objective must not call it.
+void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResult& result);
 
 }  // namespace tess

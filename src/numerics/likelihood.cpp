@@ -1,20 +1,15 @@
 #include "numerics/likelihood.h"
 
 #include <cmath>
-#include <string_view>
+#include <span>
 
-#include "runtime/edit_format.h"
+#include "numerics/normal_density.h"
 
 namespace tess {
 namespace {
 
-// Eight decimals, not the double nearest pi: the density's factor is
-// sqrt(pi + pi) = 2.5066282731988805, and every printed likelihood shows it.
-constexpr double kPi = 3.14159265;
 constexpr double kCapFactor = 0.9999;
 constexpr double kTen = 10.0;
-
-constexpr std::string_view kTraceFormat = "('FUNC', I4, F12.6, 5F10.6)";
 
 // What a form needs of the trial vector, powers of ten of P1 and P3 taken once.
 struct FormParameters {
@@ -90,7 +85,7 @@ void pow10_of_x(AnalysisState& s, double cap, double* w) {
 // density is formed first and its logarithm taken afterwards (a density that
 // underflows gives +infinity), and the sum runs in point order.
 template <int Form>
-double sum_terms(AnalysisState& s, const FormParameters& k, double c1, double c2, double cap,
+double sum_terms(AnalysisState& s, const FormParameters& k, const NormalDensity& density, double cap,
                  double& last_pred) {
   const int n = s.NDATA;
   double w[MAXDATA];  // what each point has reached so far
@@ -123,8 +118,7 @@ double sum_terms(AnalysisState& s, const FormParameters& k, double c1, double c2
   last_pred = n >= 1 ? w[n - 1] : 0;
 
   for (int i = 0; i < n; ++i) {
-    const double d = s.YDATA(i + 1) - w[i];
-    w[i] = std::exp(d * d / c2) / c1;
+    w[i] = density(s.YDATA(i + 1) - w[i]);
   }
   double sum = 0;
   for (int i = 0; i < n; ++i) sum -= std::log(w[i]);
@@ -133,7 +127,7 @@ double sum_terms(AnalysisState& s, const FormParameters& k, double c1, double c2
 
 }  // namespace
 
-double FUNC(AnalysisState& s, const double* P, Console& console) {
+double FUNC(AnalysisState& s, const double* P, LikelihoodTrace* trace) {
   const int nparm = s.NPARM;
   const int kfix = s.KFIX;
   const bool fixed = kfix >= 1 && kfix <= nparm;
@@ -154,34 +148,33 @@ double FUNC(AnalysisState& s, const double* P, Console& console) {
   double last_pred = 0;
   if (s.NDATA >= 1) {
     const double sd = s.PT(nparm);
-    const double c1 = sd * std::sqrt(kPi + kPi);
-    const double c2 = -(2 * sd * sd);
+    const NormalDensity density(sd);
     const double cap = kCapFactor * s.PT(1);
     const FormParameters k = form_parameters(s, s.MODOPT);
     switch (s.MODOPT) {
       case 1:
-        sum = sum_terms<1>(s, k, c1, c2, cap, last_pred);
+        sum = sum_terms<1>(s, k, density, cap, last_pred);
         break;
       case 2:
-        sum = sum_terms<2>(s, k, c1, c2, cap, last_pred);
+        sum = sum_terms<2>(s, k, density, cap, last_pred);
         break;
       case 3:
-        sum = sum_terms<3>(s, k, c1, c2, cap, last_pred);
+        sum = sum_terms<3>(s, k, density, cap, last_pred);
         break;
       case 4:
-        sum = sum_terms<4>(s, k, c1, c2, cap, last_pred);
+        sum = sum_terms<4>(s, k, density, cap, last_pred);
         break;
       case 5:
-        sum = sum_terms<5>(s, k, c1, c2, cap, last_pred);
+        sum = sum_terms<5>(s, k, density, cap, last_pred);
         break;
       default:
-        sum = sum_terms<0>(s, k, c1, c2, cap, last_pred);
+        sum = sum_terms<0>(s, k, density, cap, last_pred);
         break;
     }
   }
 
-  if (fixed && s.TRACE)
-    console.line(edit_line(kTraceFormat, {s.NDATA, sum, s.PT(1), s.PT(2), s.PT(3), s.PT(4), last_pred}));
+  if (fixed && s.TRACE && trace)
+    trace->fixed_parameter(s.NDATA, sum, std::span<const double, 4>(s.PT.at(1), 4), last_pred);
   return sum;
 }
 

@@ -3,16 +3,17 @@
 // PREDICT. Both work on the analysis state; FUNC leaves in PT the vector it
 // evaluated last, PREDICT reads PT(1..3).
 #include "model/analysis_state.h"
-#include "runtime/console.h"
+#include "numerics/search_trace.h"
 
 namespace tess {
 
 // P points at P(1). Whole-vector path: P(1..NPARM). While 1 <= KFIX <= NPARM
 // (a limit search), the fixed-parameter path: P(1..NPARM-1) are the free
 // parameters in ascending order and PT(KFIX) = CLVALUE. P may be PT itself.
-// `console` receives the trace line of the fixed-parameter path while TRACE
-// is set. Allocates nothing; keeps 10^XDATA(i) in s.x_pow10 between calls.
-double FUNC(AnalysisState& s, const double* P, Console& console);
+// `trace` (may be nullptr) receives the fixed-parameter path's values while
+// TRACE is set. Allocates nothing; keeps 10^XDATA(i) in s.x_pow10 between
+// calls.
+double FUNC(AnalysisState& s, const double* P, LikelihoodTrace* trace);
 
 // The form MODOPT at x with the parameters in PT; no cap on x; 0 for a form
 // outside 1..5.

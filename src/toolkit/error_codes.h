@@ -17,4 +17,6 @@ inline constexpr int HARDCOPY_FAILED = 1015;  // the printer or file could not b
 namespace tess {
 // The value that a read of an empty or unreadable cell gives.
 inline constexpr int NOT_SET = -999;
+// The error-code query's item that returns the last code and resets it.
+inline constexpr int kLastError = 1;
 }  // namespace tess

@@ -403,13 +403,6 @@ TEST_F(LineProfile, EmptyGridCellsTakePartAsNotSet) {
   EXPECT_EQ(s.KFIX, 0);
 }
 
-struct History {
-  int n = 0;
-  FArray<int, 0, MAXHIST> iter;
-  FArray<double, 0, MAXHIST> best, worst;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> hist;
-};
-
 // A real search on a sample data set after an estimation.
 class SampleLimits : public ::testing::Test {
  protected:
@@ -445,14 +438,10 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
       for (int m = 0; m < 3; ++m) other[m] = lower ? s.LCLOTHER(K, m + 1) : s.UCLOTHER(K, m + 1);
       s.KFIX = K;
       s.CLVALUE = limit;
-      EXPECT_EQ(FUNC(s, other, env.console), like) << K << " " << side;
+      EXPECT_EQ(FUNC(s, other, nullptr), like) << K << " " << side;
       // Re-optimised afresh from another start: still at the target.
       env.clock.time.second = 11 + K;
-      double best[3];
-      double fbest = 0;
-      FArray<int, 0, 7> ierr;
-      int niter = 0;
-      auto h = std::make_unique<History>();
+      auto h = std::make_unique<OptimisationHistory>();
       double delta[3], lo[3], up[3];
       static constexpr int kOther[5][3] = {{0, 0, 0}, {2, 3, 4}, {1, 3, 4}, {1, 2, 4}, {1, 2, 3}};
       for (int m = 0; m < 3; ++m) {
@@ -464,9 +453,18 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
         env.dialog.WGridGetCellDouble(id::GRID_PARMS, 4, kOther[K][m], v);
         up[m] = v;
       }
-      auto objective = [&](const double* p) { return FUNC(s, p, env.console); };
-      COMPLEXOPT(env.optimiser, env.clock, env.console, objective, 10, 3, other, delta, lo, up, best, fbest,
-                 ierr, niter, HistoryRefs{h->n, h->iter, h->best, h->worst, h->hist}, false);
+      auto objective = [&](const double* p) { return FUNC(s, p, nullptr); };
+      const OptimiserProblem problem{.objective = objective,
+                                     .NV = 10,
+                                     .N = 3,
+                                     .X0 = other,
+                                     .DELTA = delta,
+                                     .XMIN = lo,
+                                     .XMAX = up,
+                                     .clock = env.clock};
+      OptimiserResult found{.history = *h};
+      COMPLEXOPT(env.optimiser, problem, found);
+      const double fbest = found.FBEST;
       EXPECT_LE(std::fabs(fbest - target), double(0.01f)) << K << " " << side;
       s.KFIX = 0;
     }

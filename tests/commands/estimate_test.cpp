@@ -40,8 +40,7 @@ class EstimateTest : public ::testing::Test {
   const std::string& field_text(int field) const { return env.dialog.field(field).content.text; }
   double func_at(const double* p) {
     AnalysisState copy = env.state;
-    CaptureConsole quiet;
-    return FUNC(copy, p, quiet);
+    return FUNC(copy, p, nullptr);
   }
 
   std::unique_ptr<test::Environment> owner = std::make_unique<test::Environment>();

@@ -6,9 +6,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "commands/console_trace.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
@@ -21,16 +23,13 @@ using Point = std::vector<double>;
 
 // One optimiser (with its own generator), clock, console and history, which
 // records every point the objective is asked for.
-struct Search {
+struct Search : OptimisationHistory {
+  Search() { NHIST = -1; }
+
   OptimiserWork work;
   FixedClock clock;  // second 30, hundredths 25: seed 3025
   CaptureConsole console;
 
-  int NHIST = -1;
-  FArray<int, 0, MAXHIST> HISTITER;
-  FArray<double, 0, MAXHIST> HISTBEST;
-  FArray<double, 0, MAXHIST> HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
   double XBEST[6] = {};
   double FBEST = -1;
   FArray<int, 0, 7> IERR;
@@ -45,8 +44,24 @@ struct Search {
       evaluated.emplace_back(x, x + N);
       return f(x);
     };
-    COMPLEXOPT(work, clock, console, objective, NV, N, X0.data(), DELTA.data(), XMIN.data(), XMAX.data(),
-               XBEST, FBEST, IERR, NITER, HistoryRefs{NHIST, HISTITER, HISTBEST, HISTWORST, HIST}, trace);
+    ConsoleTrace lines(console);
+    const OptimiserProblem problem{.objective = objective,
+                                   .NV = NV,
+                                   .N = N,
+                                   .X0 = X0.data(),
+                                   .DELTA = DELTA.data(),
+                                   .XMIN = XMIN.data(),
+                                   .XMAX = XMAX.data(),
+                                   .clock = clock,
+                                   .trace = trace ? &lines : nullptr};
+    // What the search must overwrite goes in as it stands.
+    OptimiserResult result{.FBEST = FBEST, .IERR = IERR, .NITER = NITER, .history = *this};
+    for (int i = 1; i <= 6; ++i) result.XBEST(i) = XBEST[i - 1];
+    COMPLEXOPT(work, problem, result);
+    for (int i = 1; i <= 6; ++i) XBEST[i - 1] = result.XBEST(i);
+    FBEST = result.FBEST;
+    IERR = result.IERR;
+    NITER = result.NITER;
   }
 };
 
@@ -102,6 +117,79 @@ TEST(ComplexOptimiser, TraceLinesWhileTraceIsOn) {
   EXPECT_EQ(s->console.lines[3], "       1   14.000000  1.000000  2.000000 -3.000000");
   EXPECT_EQ(s->console.lines[12], "      10   14.000000  1.000000  2.000000 -3.000000");
   EXPECT_EQ(s->console.lines[13], "    1    1    14.00000000  1.00000000  2.00000000 -3.00000000");
+}
+
+// What the observer is handed: the values themselves, not their printed
+// digits, and calls in the order of the trace lines.
+struct RecordingTrace final : OptimiserTrace {
+  struct Call {
+    char kind;  // 's'tart, 'v'ertex, 'i'teration
+    int index, best;
+    double value;
+    Point x;
+  };
+  void start(int i, double x0, double delta, double xmin, double xmax) override {
+    calls.push_back({'s', i, 0, x0, {delta, xmin, xmax}});
+  }
+  void vertex(int j, double value, std::span<const double> x) override {
+    calls.push_back({'v', j, 0, value, Point(x.begin(), x.end())});
+  }
+  void iteration(int iter, int best, double value, std::span<const double> x) override {
+    calls.push_back({'i', iter, best, value, Point(x.begin(), x.end())});
+  }
+  std::vector<Call> calls;
+};
+
+TEST(ComplexOptimiser, ObserverSeesTheRawValues) {
+  auto work = std::make_unique<OptimiserWork>();
+  auto history = std::make_unique<OptimisationHistory>();
+  FixedClock clock;
+  RecordingTrace trace;
+  const double third = 1.0 / 3.0;
+  const double X0[] = {third, -0.7}, DELTA[] = {0.1, 0.1}, XMIN[] = {-2, -2}, XMAX[] = {2, 2};
+  auto f = [](const double* x) { return (x[0] - 0.25) * (x[0] - 0.25) + (x[1] + 0.5) * (x[1] + 0.5); };
+  std::vector<Point> evaluated;
+  auto objective = [&](const double* x) {
+    evaluated.emplace_back(x, x + 2);
+    return f(x);
+  };
+  const OptimiserProblem problem{.objective = objective,
+                                 .NV = 5,
+                                 .N = 2,
+                                 .X0 = X0,
+                                 .DELTA = DELTA,
+                                 .XMIN = XMIN,
+                                 .XMAX = XMAX,
+                                 .clock = clock,
+                                 .trace = &trace};
+  OptimiserResult result{.history = *history};
+  COMPLEXOPT(*work, problem, result);
+
+  ASSERT_EQ(result.IERR(0), 0);
+  ASSERT_EQ(trace.calls.size(), 2u + 5u + static_cast<std::size_t>(result.NITER));
+  for (int i = 0; i < 2; ++i) {
+    const RecordingTrace::Call& c = trace.calls[static_cast<std::size_t>(i)];
+    EXPECT_EQ(c.kind, 's');
+    EXPECT_EQ(c.index, i + 1);
+    EXPECT_EQ(c.value, X0[i]);
+    EXPECT_EQ(c.x, (Point{DELTA[i], XMIN[i], XMAX[i]}));
+  }
+  for (int j = 1; j <= 5; ++j) {
+    const RecordingTrace::Call& c = trace.calls[static_cast<std::size_t>(1 + j)];
+    EXPECT_EQ(c.kind, 'v');
+    EXPECT_EQ(c.index, j);
+    EXPECT_EQ(c.x, evaluated[static_cast<std::size_t>(j - 1)]);
+    EXPECT_EQ(c.value, f(c.x.data()));
+  }
+  EXPECT_EQ(trace.calls[2].x[0], third);  // vertex 1 is X0, not 0.333333
+  for (int k = 1; k <= result.NITER; ++k) {
+    const RecordingTrace::Call& c = trace.calls[static_cast<std::size_t>(6 + k)];
+    EXPECT_EQ(c.kind, 'i');
+    EXPECT_EQ(c.index, k);
+    EXPECT_GE(c.best, 1);
+    EXPECT_LE(c.best, 5);
+    EXPECT_EQ(c.value, f(c.x.data()));
+  }
 }
 
 // ---- The iteration limit ----

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/console_trace.h"
 #include "model/model_table.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
@@ -126,8 +127,9 @@ TEST(Likelihood, RunsUnderFlushToZero) { EXPECT_TRUE(fp_mode_is_set()); }
 TEST(Likelihood, WorkedValueCapsXAtZero) {
   AnalysisState s = worked_example();
   CaptureConsole console;
+  ConsoleTrace trace(console);
   const double P[] = {0, 1, 1};
-  const double f = FUNC(s, P, console);
+  const double f = FUNC(s, P, &trace);
   // cap = 0, so the prediction is 0 and the residual 0.5.
   const double expected = 0 - std::log(std::exp(-0.125) / 2.5066282731988805);
   EXPECT_NEAR(f, 1.043939, 1e-6);
@@ -173,6 +175,7 @@ TEST_P(LikelihoodForm, MatchesReferenceBitForBit) {
   ASSERT_EQ(pts.x.size(), 36u);
   load(s, pts);
   CaptureConsole console;
+  ConsoleTrace trace(console);
   std::mt19937_64 rng(20240305u + static_cast<unsigned>(fc.form));
   for (int trial = 0; trial < 2000; ++trial) {
     double P[6] = {};
@@ -183,7 +186,7 @@ TEST_P(LikelihoodForm, MatchesReferenceBitForBit) {
       std::uniform_real_distribution<double> u(fc.lo[i] - widen * span, fc.hi[i] + widen * span);
       P[i] = u(rng);
     }
-    const double f = FUNC(s, P, console);
+    const double f = FUNC(s, P, &trace);
     const double r = ref_likelihood(fc.form, s.NPARM, P, pts.x, pts.y);
     ASSERT_TRUE(same_bits(f, r)) << "trial " << trial << ": " << f << " vs " << r;
     for (int i = 1; i <= s.NPARM; ++i) ASSERT_EQ(s.PT(i), P[i - 1]);
@@ -199,6 +202,7 @@ TEST_P(LikelihoodForm, FollowsChangesOfTheData) {
   Points pts = sample_points(fc.sample);
   load(s, pts);
   CaptureConsole console;
+  ConsoleTrace trace(console);
   double P[6] = {};
   for (int i = 0; i < s.NPARM; ++i) P[i] = 0.5 * (fc.lo[i] + fc.hi[i]);
   std::mt19937_64 rng(7u + static_cast<unsigned>(fc.form));
@@ -215,7 +219,7 @@ TEST_P(LikelihoodForm, FollowsChangesOfTheData) {
       pts.y.insert(pts.y.end(), full.y.begin() + 20, full.y.end());
     }
     load(s, pts);
-    const double f = FUNC(s, P, console);
+    const double f = FUNC(s, P, &trace);
     ASSERT_TRUE(same_bits(f, ref_likelihood(fc.form, s.NPARM, P, pts.x, pts.y))) << "round " << round;
   }
 }
@@ -226,13 +230,14 @@ TEST_P(LikelihoodForm, PointsBeyondTheCapCountAtTheCap) {
   AnalysisState s;
   select_form(s, fc.form);
   CaptureConsole console;
+  ConsoleTrace trace(console);
   double P[6] = {};
   for (int i = 0; i < s.NPARM; ++i) P[i] = 0.5 * (fc.lo[i] + fc.hi[i]);
   const double cap = 0.9999 * P[0];
   load(s, {{cap, cap + 0.5, 7.0}, {1.5, 1.5, 1.5}});
-  const double beyond = FUNC(s, P, console);
+  const double beyond = FUNC(s, P, &trace);
   load(s, {{cap, cap, cap}, {1.5, 1.5, 1.5}});
-  EXPECT_TRUE(same_bits(beyond, FUNC(s, P, console)));
+  EXPECT_TRUE(same_bits(beyond, FUNC(s, P, &trace)));
   // Below the cap the point keeps its own x.
   const double x = cap - 0.5;
   load(s, {{x}, {1.5}});
@@ -240,7 +245,7 @@ TEST_P(LikelihoodForm, PointsBeyondTheCapCountAtTheCap) {
   const double sd = P[s.NPARM - 1];
   const double by_hand =
       0 - std::log(std::exp((1.5 - pred) * (1.5 - pred) / -(2 * sd * sd)) / (sd * 2.5066282731988805));
-  EXPECT_TRUE(same_bits(FUNC(s, P, console), by_hand));
+  EXPECT_TRUE(same_bits(FUNC(s, P, &trace), by_hand));
 }
 
 // The fixed-parameter path gives exactly what the whole-vector path gives at
@@ -251,6 +256,7 @@ TEST_P(LikelihoodForm, FixedParameterPathEqualsWholeVector) {
   select_form(s, fc.form);
   load(s, sample_points(fc.sample));
   CaptureConsole console;
+  ConsoleTrace trace(console);
   std::mt19937_64 rng(99u + static_cast<unsigned>(fc.form));
   for (int kfix = 1; kfix <= s.NPARM; ++kfix) {
     for (int trial = 0; trial < 200; ++trial) {
@@ -261,10 +267,10 @@ TEST_P(LikelihoodForm, FixedParameterPathEqualsWholeVector) {
       for (int i = 0, m = 0; i < s.NPARM; ++i)
         if (i != kfix - 1) free[m++] = full[i];
       s.KFIX = 0;
-      const double whole = FUNC(s, full, console);
+      const double whole = FUNC(s, full, &trace);
       s.KFIX = kfix;
       s.CLVALUE = full[kfix - 1];
-      const double fixed = FUNC(s, free, console);
+      const double fixed = FUNC(s, free, &trace);
       ASSERT_TRUE(same_bits(whole, fixed)) << "KFIX " << kfix << " trial " << trial;
       for (int i = 1; i <= s.NPARM; ++i) ASSERT_EQ(s.PT(i), full[i - 1]);
     }
@@ -282,10 +288,11 @@ TEST(Likelihood, FixedParameterTakesClvalueInItsPlace) {
   select_form(s, 2);
   load(s, sample_points('B'));
   CaptureConsole console;
+  ConsoleTrace trace(console);
   s.KFIX = 2;
   s.CLVALUE = 0.75;
   const double P[] = {1.9, -0.4, 0.12, 99.0};  // entry 4 must not be read
-  FUNC(s, P, console);
+  FUNC(s, P, &trace);
   EXPECT_EQ(s.PT(1), 1.9);
   EXPECT_EQ(s.PT(2), 0.75);
   EXPECT_EQ(s.PT(3), -0.4);
@@ -301,12 +308,13 @@ TEST(Likelihood, KfixOutsideTheParametersReadsTheWholeVector) {
       select_form(s, 2);
       load(s, sample_points('B'));
       CaptureConsole console;
+      ConsoleTrace trace(console);
       s.KFIX = kfix;
       s.MODE = mode;
       s.CLVALUE = 0.75;
       s.TRACE = true;
       const double P[] = {1.9, 0.8, -0.4, 0.12};
-      FUNC(s, P, console);
+      FUNC(s, P, &trace);
       for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.PT(i), P[i - 1]) << kfix;
       EXPECT_TRUE(console.lines.empty());
     }
@@ -318,10 +326,11 @@ TEST(Likelihood, ArgumentMayBeTheTrialVector) {
   select_form(s, 4);
   load(s, sample_points('D'));
   CaptureConsole console;
+  ConsoleTrace trace(console);
   const double P[] = {2.0, 0.6, -0.5, 0.08};
-  const double expected = FUNC(s, P, console);
+  const double expected = FUNC(s, P, &trace);
   for (int i = 1; i <= 4; ++i) s.PT(i) = P[i - 1];
-  EXPECT_TRUE(same_bits(FUNC(s, s.PT.at(1), console), expected));
+  EXPECT_TRUE(same_bits(FUNC(s, s.PT.at(1), &trace), expected));
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.PT(i), P[i - 1]);
   // On the fixed-parameter path too: the free values are read before PT is written.
   s.KFIX = 1;
@@ -329,7 +338,7 @@ TEST(Likelihood, ArgumentMayBeTheTrialVector) {
   s.PT(1) = 0.6;
   s.PT(2) = -0.5;
   s.PT(3) = 0.08;
-  EXPECT_TRUE(same_bits(FUNC(s, s.PT.at(1), console), expected));
+  EXPECT_TRUE(same_bits(FUNC(s, s.PT.at(1), &trace), expected));
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.PT(i), P[i - 1]);
 }
 
@@ -338,10 +347,11 @@ TEST(Likelihood, NoDataGivesZeroAndKeepsTheVector) {
     AnalysisState s;
     select_form(s, 3);
     CaptureConsole console;
+    ConsoleTrace trace(console);
     s.KFIX = kfix;
     s.CLVALUE = -0.7;
     const double P[] = {2.1, -2.2, 0.2, 0.1};
-    EXPECT_EQ(FUNC(s, P, console), 0);
+    EXPECT_EQ(FUNC(s, P, &trace), 0);
     EXPECT_EQ(s.PT(1), 2.1);
     EXPECT_EQ(s.PT(2), -2.2);
     EXPECT_EQ(s.PT(3), kfix == 3 ? -0.7 : 0.2);
@@ -363,13 +373,14 @@ TEST(Likelihood, FormOutsideTheTablePredictsZero) {
     EXPECT_EQ(PREDICT(s, 0.3), 0);
     load(s, {{0.3, -1.0}, {0.2, 0.05}});
     CaptureConsole console;
+    ConsoleTrace trace(console);
     const double P[] = {1.8, 0.5, 1.4, 0.1};
-    EXPECT_TRUE(same_bits(FUNC(s, P, console), ref_likelihood(form, 4, P, {0.3, -1.0}, {0.2, 0.05})));
+    EXPECT_TRUE(same_bits(FUNC(s, P, &trace), ref_likelihood(form, 4, P, {0.3, -1.0}, {0.2, 0.05})));
     const double c1 = 0.1 * 2.5066282731988805;
     const double c2 = -(2 * 0.1 * 0.1);
     const double by_hand =
         (0 - std::log(std::exp(0.2 * 0.2 / c2) / c1)) - std::log(std::exp(0.05 * 0.05 / c2) / c1);
-    EXPECT_EQ(FUNC(s, P, console), by_hand);
+    EXPECT_EQ(FUNC(s, P, &trace), by_hand);
   }
 }
 
@@ -407,30 +418,33 @@ TEST(Likelihood, ZeroOrNegativeStandardDeviationIsNaN) {
   for (double sd : {0.0, -0.1}) {
     AnalysisState s = worked_example();
     CaptureConsole console;
+    ConsoleTrace trace(console);
     const double P[] = {1, 1, sd};
-    EXPECT_TRUE(std::isnan(FUNC(s, P, console))) << sd;
+    EXPECT_TRUE(std::isnan(FUNC(s, P, &trace))) << sd;
   }
   // Also when the residual is exactly zero.
   AnalysisState s = worked_example();
   CaptureConsole console;
+  ConsoleTrace trace(console);
   const double P[] = {1, 5, 0};  // x = 0 lies below the cap: prediction 1
   load(s, {{0.0}, {1.0}});
-  EXPECT_TRUE(std::isnan(FUNC(s, P, console)));
+  EXPECT_TRUE(std::isnan(FUNC(s, P, &trace)));
 }
 
 TEST(Likelihood, FarResidualGivesInfinity) {
   AnalysisState s = worked_example();
   CaptureConsole console;
+  ConsoleTrace trace(console);
   // Prediction 0 (capped at 0); residual 40 sd: exp(-800) underflows.
   load(s, {{0.5}, {4.0}});
   const double P[] = {0, 1, 0.1};
-  EXPECT_EQ(FUNC(s, P, console), kInf);
+  EXPECT_EQ(FUNC(s, P, &trace), kInf);
   // 38 sd: exp(-722) would be subnormal, and flushes to zero.
   load(s, {{0.5}, {3.8}});
-  EXPECT_EQ(FUNC(s, P, console), kInf);
+  EXPECT_EQ(FUNC(s, P, &trace), kInf);
   // One such point spoils the whole sum.
   load(s, {{0.5, 0.5}, {0.05, 4.0}});
-  EXPECT_EQ(FUNC(s, P, console), kInf);
+  EXPECT_EQ(FUNC(s, P, &trace), kInf);
 }
 
 TEST(Likelihood, InfinitePredictionGivesInfinity) {
@@ -439,8 +453,9 @@ TEST(Likelihood, InfinitePredictionGivesInfinity) {
   select_form(s, 3);
   load(s, {{-2.0}, {1.0}});
   CaptureConsole console;
+  ConsoleTrace trace(console);
   const double P[] = {2.0, -2.0, 0.0, 0.1};
-  EXPECT_EQ(FUNC(s, P, console), kInf);
+  EXPECT_EQ(FUNC(s, P, &trace), kInf);
 }
 
 TEST(Likelihood, NaNCapLeavesTheDataAlone) {
@@ -450,8 +465,9 @@ TEST(Likelihood, NaNCapLeavesTheDataAlone) {
   const Points pts{{-1.0, 0.5, 1.1}, {0.3, 1.4, 2.1}};
   load(s, pts);
   CaptureConsole console;
+  ConsoleTrace trace(console);
   const double P[] = {kNaN, 1.0, 1.0, 0.2};
-  const double f = FUNC(s, P, console);
+  const double f = FUNC(s, P, &trace);
   EXPECT_FALSE(std::isnan(f));
   double by_hand = 0;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -467,20 +483,21 @@ TEST(Likelihood, NaNCapLeavesTheDataAlone) {
 TEST(Likelihood, TraceLineOnTheFixedPathOnly) {
   AnalysisState s = worked_example();
   CaptureConsole console;
+  ConsoleTrace trace(console);
   s.TRACE = true;
   const double whole[] = {0, 1, 1};
-  FUNC(s, whole, console);
+  FUNC(s, whole, &trace);
   EXPECT_TRUE(console.lines.empty());
 
   s.KFIX = 2;
   s.CLVALUE = 1;
   const double free[] = {0, 1};
-  FUNC(s, free, console);
+  FUNC(s, free, &trace);
   ASSERT_EQ(console.lines.size(), 1u);
   EXPECT_EQ(console.lines[0], "FUNC   1    1.043939  0.000000  1.000000  1.000000  0.000000  0.000000");
 
   s.TRACE = false;
-  FUNC(s, free, console);
+  FUNC(s, free, &trace);
   EXPECT_EQ(console.lines.size(), 1u);
 
   // No data: sum 0 and a last prediction of 0.
@@ -488,7 +505,7 @@ TEST(Likelihood, TraceLineOnTheFixedPathOnly) {
   s.NDATA = 0;
   s.PT(4) = 0.5;
   const double free2[] = {2, 3};
-  FUNC(s, free2, console);
+  FUNC(s, free2, &trace);
   ASSERT_EQ(console.lines.size(), 2u);
   EXPECT_EQ(console.lines[1], "FUNC   0    0.000000  2.000000  1.000000  3.000000  0.500000  0.000000");
 }
@@ -498,11 +515,12 @@ TEST(Likelihood, TraceShowsTheLastPrediction) {
   select_form(s, 1);
   load(s, {{0.1, 0.2}, {1.0, 1.5}});
   CaptureConsole console;
+  ConsoleTrace trace(console);
   s.TRACE = true;
   s.KFIX = 3;
   s.CLVALUE = 0.5;
   const double free[] = {1.0, 2.0};  // last point: 1 + 0.2 * 2 = 1.4
-  const double f = FUNC(s, free, console);
+  const double f = FUNC(s, free, &trace);
   ASSERT_EQ(console.lines.size(), 1u);
   EXPECT_EQ(console.lines[0].substr(0, 8), "FUNC   2");
   EXPECT_EQ(console.lines[0].substr(console.lines[0].size() - 10), "  1.400000");
