@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "commands/command_constants.h"
-#include "commands/console_trace.h"
+#include "commands/likelihood_search.h"
 #include "model/farray.h"
 #include "model/optimisation_history.h"
 #include "numerics/complex_optimiser.h"
@@ -92,19 +92,9 @@ class Search {
 };
 
 void Search::optimise() {
-  ConsoleTrace trace(console_);
-  auto objective = [this, &trace](const double* p) { return FUNC(s_, p, &trace); };
-  const OptimiserProblem problem{.objective = objective,
-                                 .NV = s_.NVERT,
-                                 .N = w_.NFREE,
-                                 .X0 = w_.OTHSTART.at(1),
-                                 .DELTA = w_.OTHDELTA.at(1),
-                                 .XMIN = w_.OTHMIN.at(1),
-                                 .XMAX = w_.OTHMAX.at(1),
-                                 .clock = clock_,
-                                 .trace = s_.TRACE ? &trace : nullptr};
-  OptimiserResult found{.history = w_.history};
-  COMPLEXOPT(optimiser_, problem, found);
+  const OptimiserResult found =
+      search_likelihood(s_, optimiser_, clock_, console_, w_.NFREE, w_.OTHSTART.at(1), w_.OTHDELTA.at(1),
+                        w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.history);
   for (int m = 1; m <= w_.NFREE; ++m) w_.OTHBEST(m) = found.XBEST(m);
   w_.OTHLIKE = found.FBEST;
   w_.CLIERR = found.IERR;

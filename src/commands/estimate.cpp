@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "commands/command_constants.h"
-#include "commands/console_trace.h"
+#include "commands/likelihood_search.h"
 #include "dataset/plot_data.h"
 #include "dataset/read_data.h"
 #include "numerics/complex_optimiser.h"
@@ -98,19 +98,8 @@ float prediction_x(int i, double pest1) {
 }
 
 void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console) {
-  ConsoleTrace trace(console);
-  auto objective = [&s, &trace](const double* p) { return FUNC(s, p, &trace); };
-  const OptimiserProblem problem{.objective = objective,
-                                 .NV = s.NVERT,
-                                 .N = s.NPARM,
-                                 .X0 = s.GUESS.at(1),
-                                 .DELTA = s.DELTA.at(1),
-                                 .XMIN = s.PMIN.at(1),
-                                 .XMAX = s.PMAX.at(1),
-                                 .clock = clock,
-                                 .trace = s.TRACE ? &trace : nullptr};
-  OptimiserResult found{.history = s};
-  COMPLEXOPT(optimiser, problem, found);
+  const OptimiserResult found = search_likelihood(s, optimiser, clock, console, s.NPARM, s.GUESS.at(1),
+                                                  s.DELTA.at(1), s.PMIN.at(1), s.PMAX.at(1), s);
   for (int i = 1; i <= s.NPARM; ++i) s.PEST(i) = found.XBEST(i);
   s.FBEST = found.FBEST;
   s.IERR = found.IERR;
