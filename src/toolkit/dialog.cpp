@@ -153,7 +153,7 @@ Dialog::Dialog(const res::DialogResource& r) : res_(&r) {
 }
 
 int Dialog::InfoError(int item) {
-  if (item != 1) return 0;
+  if (item != kLastError) return 0;
   const int e = error_;
   error_ = err::NONE;
   return e;
