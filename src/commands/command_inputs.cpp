@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "dataset/read_data.h"
+#include "numerics/complex_optimiser.h"
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
+#include "runtime/edit_format.h"
 #include "toolkit/dialog_text.h"
 
 namespace tess {
@@ -16,7 +18,10 @@ const std::string_view kEstimate = res::command_text(id::CMD_ESTIMATE);
 const std::string_view kLimits = res::command_text(id::CMD_CONFLIM);
 const std::string_view kSimulation = res::command_text(id::CMD_QASIM);
 
-std::string trimmed(const std::string& s) { return std::string(dialog_text::trim(s)); }
+// Bounds must leave room for the margin the search keeps inside each.
+constexpr double kNarrowestSpan = 2 * kBoundMargin;
+
+std::string trimmed(std::string_view s) { return std::string(dialog_text::trim(s)); }
 
 std::string row_name(const GridModel& g, int row) {
   const std::string label = trimmed(g.row_labels[static_cast<std::size_t>(row - 1)]);
@@ -78,14 +83,25 @@ void check_parameter_rows(const AnalysisState& s, const Dialog& dialog, bool wit
       problems.push_back(name + ": the span from " + heading(g, id::parms::PARMMIN) + " to " +
                          heading(g, id::parms::PARMMAX) + " is too large");
       bounds = false;
+    } else if (bounds && !(hi.value - lo.value > kNarrowestSpan)) {
+      // The search keeps 1e-6 inside each bound: closer bounds leave it no
+      // room, and it would return a value outside them.
+      problems.push_back(name + ": " + heading(g, id::parms::PARMMIN) + " " + lo.text + " and " +
+                         heading(g, id::parms::PARMMAX) + " " + hi.text +
+                         " are too close together for the search (they must be more than 2e-6 apart). "
+                         "To hold " +
+                         name + " at one value, set its " + heading(g, id::parms::GUESS) +
+                         " to that value and its " + heading(g, id::parms::INITSPREAD) + " to 0.");
+      bounds = false;
     }
     if (bounds && guess.ok && !(lo.value <= guess.value && guess.value <= hi.value))
       problems.push_back(name + ", " + heading(g, id::parms::GUESS) + ": " + guess.text + " lies outside " +
                          heading(g, id::parms::PARMMIN) + " to " + heading(g, id::parms::PARMMAX) + " (" +
                          lo.text + " to " + hi.text + ")");
-    if (spread.ok && !(spread.value > 0))
+    // A spread of 0 holds the parameter at its Guess.
+    if (spread.ok && !(spread.value >= 0))
       problems.push_back(name + ", " + heading(g, id::parms::INITSPREAD) + ": " + spread.text +
-                         " is not above 0");
+                         " is below 0 (0 holds " + name + " at its " + heading(g, id::parms::GUESS) + ")");
   }
 }
 
@@ -111,15 +127,73 @@ void check_data_set(const AnalysisState& s, const Dialog& dialog, std::vector<st
   problems.push_back(p);
 }
 
+std::string shown(double v, std::string_view format) { return trimmed(edit_line(format, {v})); }
+
+// "" when the Data Set grid, and the data set last read, hold the data the
+// estimates were fitted to; else what differs and what to do, to follow
+// "...the estimates of ModelB, ". The grid is compared as READDATA would read
+// it, without reading it.
+std::string data_change(const AnalysisState& s, const Dialog& dialog) {
+  const FitRecord& f = s.fitted;
+  const DataSetScan scan = scan_data_set(dialog);
+  const auto points = [](int n) { return std::to_string(n) + (n == 1 ? " point" : " points"); };
+  if (scan.points != f.ndata)
+    return "but the Data Set now holds " + points(scan.points) + " and they were made on " + points(f.ndata) +
+           ". Run Estimate Parameters again.";
+  const GridModel& g = dialog.grid(id::GRID_DATA);
+  const std::string_view format = g.column(id::dataset::LOGCA).format;
+  for (int i = 1; i <= f.ndata; ++i) {
+    if (scan.x(i) == f.x(i) && scan.y(i) == f.y(i)) continue;
+    return "but the Data Set has changed since they were made: row " + std::to_string(scan.row(i)) +
+           " now holds " + heading(g, id::dataset::LOGCA) + " " + shown(scan.x(i), format) + ", " +
+           heading(g, id::dataset::LOGTION) + " " + shown(scan.y(i), format) + " where the estimates used " +
+           shown(f.x(i), format) + ", " + shown(f.y(i), format) + ". Run Estimate Parameters again.";
+  }
+  if (!estimate_is_current(s))
+    return "but the data set last read by Graph Data is not the one they were made on (the Data Set grid "
+           "holds that one again). Choose Graph Data to read it, or run Estimate Parameters again.";
+  return "";
+}
+
+// Estimates that lie outside the bounds the grid now gives, by cell.
+void check_estimates_within_bounds(const AnalysisState& s, const Dialog& dialog,
+                                   std::vector<std::string>& problems) {
+  const GridModel& g = dialog.grid(id::GRID_PARMS);
+  const std::string_view format = g.column(id::parms::PARMEST).format;
+  for (int row = 1; row <= s.NPARM && row <= g.rows; ++row) {
+    const double est = s.PEST(row);
+    for (const int column : {id::parms::PARMMIN, id::parms::PARMMAX}) {
+      const Cell& c = g.at(column, row);
+      if (c.state != Cell::State::Number || !std::isfinite(c.value)) continue;  // named elsewhere
+      const bool outside = column == id::parms::PARMMIN ? c.value > est : c.value < est;
+      if (!outside) continue;
+      problems.push_back(row_name(g, row) + ", " + heading(g, column) + ": " + trimmed(c.text) + " is " +
+                         (column == id::parms::PARMMIN ? "above" : "below") + " the estimate " +
+                         shown(est, format) + " (" + heading(g, id::parms::PARMEST) +
+                         "): limits around it would contradict the bounds. Set the bounds to include "
+                         "the estimate, or run Estimate Parameters again.");
+    }
+  }
+}
+
+// An estimation of the current form, with a finite likelihood, on the data
+// the grid shows.
 void check_estimate(const AnalysisState& s, const Dialog& dialog, std::string_view command,
                     std::vector<std::string>& problems) {
-  if (estimate_is_current(s)) return;
-  const std::string form = form_name(s, dialog);
-  std::string p = std::string(command) + " works around the estimates of " + form +
-                  " on the data set last read, and there are none";
-  if (s.fitted.form == s.MODOPT) p += ": the data set has been read again since they were made";
-  p += ". Run Estimate Parameters first.";
-  problems.push_back(p);
+  const std::string lead = std::string(command) + " works around the estimates of " + form_name(s, dialog);
+  const FitRecord& f = s.fitted;
+  if (f.form == 0 || f.form != s.MODOPT) {
+    problems.push_back(lead + ", and there are none yet. Run Estimate Parameters first.");
+    return;
+  }
+  if (!std::isfinite(s.FBEST)) {
+    problems.push_back(lead +
+                       ", but the last estimation found no finite likelihood: its estimates are not "
+                       "a fit. Check the Data Set and the bounds, then run Estimate Parameters again.");
+    return;
+  }
+  if (const std::string changed = data_change(s, dialog); !changed.empty())
+    problems.push_back(lead + ", " + changed);
 }
 
 std::string refusal(std::string_view command, const std::vector<std::string>& problems) {
@@ -150,6 +224,8 @@ std::string limits_refusal(const AnalysisState& s, const Dialog& dialog) {
   std::vector<std::string> problems;
   check_estimate(s, dialog, kLimits, problems);
   check_parameter_rows(s, dialog, false, problems);
+  // Bounds that are themselves wrong are named above, not compared.
+  if (problems.empty()) check_estimates_within_bounds(s, dialog, problems);
   return refusal(kLimits, problems);
 }
 
@@ -158,6 +234,7 @@ std::string simulation_refusal(const AnalysisState& s, const Dialog& dialog) {
   check_estimate(s, dialog, kSimulation, problems);
   check_parameter_rows(s, dialog, true, problems);
   check_data_set(s, dialog, problems);
+  if (problems.empty()) check_estimates_within_bounds(s, dialog, problems);
   return refusal(kSimulation, problems);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands/command_constants.h"
+#include "commands/fit_warning.h"
 #include "commands/likelihood_search.h"
 #include "dataset/plot_data.h"
 #include "dataset/read_data.h"
@@ -123,7 +124,7 @@ namespace {
 // The data set, drawn, and the parameter inputs.
 void read_inputs(AnalysisState& s, Context& ctx) {
   Dialog& dialog = ctx.dialog;
-  READDATA(s, ctx);
+  READDATA(s, ctx, DataUse::Estimation);
   PLOTDATA(s, ctx);
   ctx.console.line(free_line("MODOPT", {s.MODOPT}));
 
@@ -237,6 +238,7 @@ void ESTIMATE(AnalysisState& s, Context& ctx) {
   prediction_line(s, ctx);
   sensitivity_scan(s, ctx.console);
   record_fit(s);
+  warn_if_not_a_fit(s, ctx);
 }
 
 }  // namespace tess

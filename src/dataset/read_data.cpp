@@ -44,7 +44,11 @@ DataSetScan scan_data_set(const Dialog& dialog) {
     const std::string x = cell_problem(g, id::dataset::LOGCA, row);
     const std::string y = cell_problem(g, id::dataset::LOGTION, row);
     if (x.empty() && y.empty()) {
-      ++scan.points;
+      // As READDATA reads them: single precision, widened.
+      const int n = ++scan.points;
+      scan.x(n) = static_cast<double>(static_cast<float>(g.at(id::dataset::LOGCA, row).value));
+      scan.y(n) = static_cast<double>(static_cast<float>(g.at(id::dataset::LOGTION, row).value));
+      scan.row(n) = row;
       continue;
     }
     // A row with nothing in it is no data, not data left out.
@@ -65,7 +69,7 @@ std::string left_out_rows_text(const DataSetScan& scan) {
   return text;
 }
 
-void READDATA(AnalysisState& s, Context& ctx) {
+void READDATA(AnalysisState& s, Context& ctx, DataUse use) {
   Dialog& dialog = ctx.dialog;
   s.NDATA = 0;
   for (int i = 1; i <= kGridRows; ++i) {
@@ -88,10 +92,14 @@ void READDATA(AnalysisState& s, Context& ctx) {
     ctx.console.line(std::string(kLeftOutPrefix) + edit_line("(I4)", {l.row}) + " LEFT OUT: " + l.why);
   if (ctx.warn) {
     const std::size_t n = scan.left_out.size();
-    const std::string text = std::to_string(s.NDATA) + (s.NDATA == 1 ? " row was" : " rows were") +
-                             " read from the Data Set; " + std::to_string(n) +
-                             (n == 1 ? " row was" : " rows were") + " left out:\n\n" +
-                             left_out_rows_text(scan);
+    std::string text = std::to_string(s.NDATA) + (s.NDATA == 1 ? " row was" : " rows were") +
+                       " read from the Data Set; " + std::to_string(n) +
+                       (n == 1 ? " row was" : " rows were") + " left out:\n\n" + left_out_rows_text(scan);
+    if (use == DataUse::Estimation)
+      text += "\nThe estimates are fitted to the " + std::to_string(s.NDATA) +
+              (s.NDATA == 1 ? " row" : " rows") + " read, without " + (n == 1 ? "the row" : "the rows") +
+              " left out. Correct " + (n == 1 ? "it" : "them") + " and estimate again to include " +
+              (n == 1 ? "it." : "them.");
     ctx.warn(kLeftOutTitle, text);
   }
 }

@@ -9,7 +9,7 @@ namespace {
 
 // The reflection factor is the single-precision 1.3: 1.2999999523162842.
 constexpr double kReflect = double(1.3f);
-constexpr double kMargin = 1e-6;  // reflected coordinates stay this far inside a bound
+constexpr double kMargin = kBoundMargin;
 constexpr double kObjectiveTol = 1e-10;
 constexpr double kSmallParameter = 0.001;
 constexpr double kAbsoluteTol = 1e-9;
@@ -18,6 +18,11 @@ constexpr int kHistoryEvery = 10;
 constexpr int kMaxIter = 2000;
 static_assert(kMaxIter / kHistoryEvery + 1 == MAXHISTROWS);
 constexpr double kBoundFlagTol = 1e-5;
+// An estimate held at the margin ends a hair further inside it when a
+// contraction or shrink moved the best vertex after the clamp (up to the
+// spread that convergence allows, far below 1e-6); anything within twice the
+// margin is held at the bound.
+constexpr double kHeldAtBound = 2 * kMargin;
 
 // A start coordinate beyond a bound moves to the reflection's margin; one
 // inside the bounds stays exactly as drawn. Inverted bounds give XMIN + 1e-6,
@@ -202,9 +207,9 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
   // magnitude 0.1 or less, 0 included. The lower test comes second and wins.
   for (int i = 1; i <= N; ++i) {
     IERR(i) = 0;
-    if (std::fabs((xbest(i) - xmax(i)) / xmax(i)) < kBoundFlagTol || xbest(i) >= xmax(i) - kMargin)
+    if (std::fabs((xbest(i) - xmax(i)) / xmax(i)) < kBoundFlagTol || xbest(i) >= xmax(i) - kHeldAtBound)
       IERR(i) = 1;
-    if (std::fabs((xbest(i) - xmin(i)) / xmin(i)) < kBoundFlagTol || xbest(i) <= xmin(i) + kMargin)
+    if (std::fabs((xbest(i) - xmin(i)) / xmin(i)) < kBoundFlagTol || xbest(i) <= xmin(i) + kHeldAtBound)
       IERR(i) = -1;
   }
 }

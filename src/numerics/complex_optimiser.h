@@ -10,6 +10,9 @@
 namespace tess {
 
 inline constexpr int MAXVERT = 200;
+// How far inside a bound a reflected coordinate is held. Bounds this close
+// together twice over leave the search no room between them.
+inline constexpr double kBoundMargin = 1e-6;
 // History rows one call writes at most: one every ten of its 2000 iterations
 // and the final one.
 inline constexpr int MAXHISTROWS = 201;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace tess::dialog_text {
@@ -60,6 +62,11 @@ long long leading_power(const NumberText& n) {
   return exponent + static_cast<long long>(n.integer_digits.size()) - 1 - static_cast<long long>(first);
 }
 
+bool has_nonzero_digit(const NumberText& n) {
+  return n.integer_digits.find_first_not_of('0') != std::string_view::npos ||
+         n.fraction_digits.find_first_not_of('0') != std::string_view::npos;
+}
+
 template <class T>
 bool convert(const NumberText& n, std::string_view text, double& value) {
   // The same text in the form the conversion takes: no plus sign, E for D.
@@ -77,12 +84,11 @@ bool convert(const NumberText& n, std::string_view text, double& value) {
   T v{};
   const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (r.ptr != s.data() + s.size()) return false;
-  if (r.ec == std::errc::result_out_of_range) {
-    if (leading_power(n) >= 0) return false;  // too large for the kind
-    v = n.negative ? -T(0) : T(0);
-  } else if (r.ec != std::errc()) {
-    return false;
-  }
+  if (r.ec == std::errc::result_out_of_range) return false;  // too large or too small for the kind
+  if (r.ec != std::errc()) return false;
+  // Below the smallest normal number a value is read as 0 (denormals are
+  // flushed to zero): 1e-320 would silently become 0.
+  if (std::fabs(v) < std::numeric_limits<T>::min() && has_nonzero_digit(n)) return false;
   value = static_cast<double>(v);
   return true;
 }
@@ -166,13 +172,18 @@ std::string why_not_a_number(std::string_view text, res::CellKind kind) {
   }
   if (!hints.empty() && read_number(fixed, kind, v))
     return q + " is not a number (" + hints + "; type " + std::string(trim(fixed)) + ")";
-  if (kind != res::CellKind::Double && read_number(t, res::CellKind::Double, v))
-    return q + (kind == res::CellKind::Integer ? " is not a whole number" : " is too large for the cell");
-  if (kind == res::CellKind::Double && !t.empty()) {
-    NumberText n;
-    if (split_number(t, n)) return q + " is too large";
+  if (kind == res::CellKind::Integer) {
+    if (read_number(t, res::CellKind::Double, v)) return q + " is not a whole number";
+    return q + " is not a number";
   }
-  return q + " is not a number";
+  NumberText n;
+  if (!split_number(t, n)) return q + " is not a number";
+  const bool single = kind == res::CellKind::Single;
+  if (leading_power(n) >= 0)
+    return q + " is too large for the cell (it holds numbers up to about " + (single ? "3.4e38" : "1.8e308") +
+           " in size)";
+  return q + " is too small for the cell: it would be read as 0 (it holds numbers down to about " +
+         (single ? "1.2e-38" : "2.2e-308") + " in size; type 0 for zero)";
 }
 
 std::vector<std::vector<std::string>> split_block(std::string_view block) {

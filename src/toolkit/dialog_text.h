@@ -16,8 +16,8 @@ std::string_view trim(std::string_view text);
 // True when the trimmed text is a whole number of the kind: an optional sign,
 // digits with an optional decimal point, an optional exponent (E, e, D or d,
 // as Fortran writes it). Integer cells take an optional sign and digits only.
-// A value beyond the kind's range is not a number; one too small for it reads
-// as zero of its sign. Single values come back widened, exactly.
+// A value beyond the kind's range is not a number, nor is one too small for
+// it to hold without becoming 0. Single values come back widened, exactly.
 bool read_number(std::string_view text, res::CellKind kind, double& value);
 
 // Why a text that read_number refuses is no number of the kind, in words for

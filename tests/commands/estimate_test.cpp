@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/confidence_limits.h"
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
@@ -202,6 +203,73 @@ TEST_F(EstimateTest, StartVerticesBeyondABoundAreHeldInside) {
     EXPECT_GE(s.PEST(i), s.PMIN(i)) << i;
     EXPECT_LE(s.PEST(i), s.PMAX(i)) << i;
   }
+}
+
+// Held at a small bound, the estimate is flagged at every clock reading: a
+// contraction after the clamp leaves it a hair further inside than the
+// margin, by an amount that changes with the random start.
+TEST_F(EstimateTest, AnEstimateHeldAtASmallBoundIsFlaggedAtEveryClockReading) {
+  struct Case {
+    const char* name;
+    int row;
+    const char* inputs;  // Guess, InitSpread, ParmMin, ParmMax
+    int flag;
+  };
+  const Case cases[] = {
+      {"logCaBrk above its optimum", 3, "0.3\t0.2\t0\t1\n", -1},
+      {"StdDev under 0.05", 4, "0.04\t0.2\t0.01\t0.05\n", 1},
+      {"StdDev under 0.06", 4, "0.04\t0.2\t0.01\t0.06\n", 1},
+  };
+  for (const Case& c : cases) {
+    load_sample('B');
+    env.dialog.user_paste(id::GRID_PARMS, 1, c.row, c.inputs);
+    int flagged = 0;
+    for (int reading = 0; reading < 200; ++reading) {
+      env.clock.time.second = 1 + reading / 100;
+      env.clock.time.hundredths = reading % 100;
+      estimate();
+      ASSERT_NEAR(c.flag < 0 ? s.PEST(c.row) - s.PMIN(c.row) : s.PMAX(c.row) - s.PEST(c.row), 1e-6, 1e-9)
+          << c.name << " at reading " << reading;
+      if (s.IERR(c.row) == c.flag) ++flagged;
+    }
+    EXPECT_EQ(flagged, 200) << c.name;
+  }
+}
+
+// A spread of 0 is how a user fixes a parameter: it stays at its Guess, bit
+// for bit, through the estimate and every reduced optimisation of the
+// limits, and the others are fitted around it.
+TEST_F(EstimateTest, NoSpreadHoldsAParameterAtItsGuess) {
+  load_sample('B');
+  ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_PARMS, 2, 2, "0"));
+  estimate();
+  EXPECT_EQ(s.IERR(0), 0);
+  // Held to rounding: the centroid of ten equal coordinates is that value
+  // to an ulp or two.
+  constexpr double kHeld = 1e-14;
+  EXPECT_NEAR(s.PEST(2), 0.8, kHeld);
+  EXPECT_EQ(cell(id::GRID_PARMS, 5, 2).text, "0.800000");
+  // The best fit with logSlope held at 0.8, whatever the clock.
+  EXPECT_EQ(field_text(id::FIELD_FBEST), "-37.88572264");
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.IERR(i), 0) << i;
+  for (int row = 1; row <= s.NHIST; ++row) {
+    EXPECT_NEAR(s.HIST(row, 2, 1), 0.8, kHeld) << row;
+    EXPECT_NEAR(s.HIST(row, 2, 2), 0.8, kHeld) << row;
+  }
+
+  s.MODE = 2;
+  CLCALC(s, env.ctx);
+  // logSlope is slot 1 of the others for logLCMax, slot 2 for the rest.
+  for (const int K : {1, 3, 4}) {
+    const int slot = K == 1 ? 1 : 2;
+    EXPECT_NEAR(s.LCLOTHER(K, slot), 0.8, kHeld) << K;
+    EXPECT_NEAR(s.UCLOTHER(K, slot), 0.8, kHeld) << K;
+    EXPECT_LT(s.LCL(K), s.PEST(K)) << K;
+    EXPECT_GT(s.UCL(K), s.PEST(K)) << K;
+  }
+  // Its own profile still steps it.
+  EXPECT_LT(s.LCL(2), 0.8);
+  EXPECT_GT(s.UCL(2), 0.8);
 }
 
 // ---- Null model ----

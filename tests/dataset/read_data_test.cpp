@@ -98,7 +98,8 @@ TEST_F(ReadDataTest, RowsLeftOutAreNamedWithTheirReason) {
                         "\n"                   // a blank row is no data
                         "abc\t\n"              // text and an empty cell
                         "1e39\t1\n"            // beyond single precision
-                        "0.5\t1.25\n");
+                        "0.5\t1.25\n"
+                        "1e-46\t1\n");  // would be read as 0
   read();
   ASSERT_NO_FATAL_FAILURE(expect_points({{-1.5, 0.75}, {0.5, 1.25}}));
   const std::vector<std::string> why = {
@@ -108,14 +109,17 @@ TEST_F(ReadDataTest, RowsLeftOutAreNamedWithTheirReason) {
       "0.5\" is not a number (a Unicode minus sign; type -0.5)",
       "ROW   4 LEFT OUT: logTotIon \"2.5\xC2\xA0\" is not a number (a no-break space; type 2.5)",
       "ROW   6 LEFT OUT: logCa \"abc\" is not a number; logTotIon is empty",
-      "ROW   7 LEFT OUT: logCa \"1e39\" is too large for the cell",
+      "ROW   7 LEFT OUT: logCa \"1e39\" is too large for the cell (it holds numbers up to about 3.4e38 in "
+      "size)",
+      "ROW   9 LEFT OUT: logCa \"1e-46\" is too small for the cell: it would be read as 0 (it holds numbers "
+      "down to about 1.2e-38 in size; type 0 for zero)",
   };
   ASSERT_EQ(lines().size(), 2u + why.size());
   for (std::size_t i = 0; i < why.size(); ++i) EXPECT_EQ(lines()[2 + i], "***READDATA*** " + why[i]);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].first, "Data Set");
   EXPECT_EQ(boxes[0].second.substr(0, 65),
-            "2 rows were read from the Data Set; 5 rows were left out:\n\nRow 2:");
+            "2 rows were read from the Data Set; 6 rows were left out:\n\nRow 2:");
   for (const char* row : {"Row 3: logCa", "Row 4: logTotIon", "Row 6: logCa", "Row 7: logCa"})
     EXPECT_NE(boxes[0].second.find(row), std::string::npos) << row;
 }
@@ -139,6 +143,28 @@ TEST_F(ReadDataTest, TheWarningNamesTenRowsAndCountsTheRest) {
   for (int row = 1; row <= 13; ++row) env.dialog.user_clear_cells(id::GRID_DATA, 1, row, 2, row);
   read();
   EXPECT_TRUE(boxes.empty());
+}
+
+// Read for an estimation, the warning says the fit is made without them.
+TEST_F(ReadDataTest, TheWarningOfAnEstimationSaysTheFitLeavesThemOut) {
+  std::vector<std::string> boxes;
+  env.ctx.warn = [&boxes](std::string_view, std::string_view text) { boxes.emplace_back(text); };
+  type(1, "1", "1");
+  type(2, "1", "1");
+  type(3, "x", "1");
+  READDATA(env.state, env.ctx, DataUse::Estimation);
+  type(4, "y", "1");
+  READDATA(env.state, env.ctx, DataUse::Estimation);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(
+      boxes[0],
+      "2 rows were read from the Data Set; 1 row was left out:\n\nRow 3: logCa \"x\" is not a number\n"
+      "\nThe estimates are fitted to the 2 rows read, without the row left out. Correct it and estimate "
+      "again to include it.");
+  EXPECT_NE(boxes[1].find("\nThe estimates are fitted to the 2 rows read, without the rows left out. Correct "
+                          "them and estimate again to include them."),
+            std::string::npos)
+      << boxes[1];
 }
 
 TEST_F(ReadDataTest, AllTwoHundredRowsCountTheUnlabelledOnesToo) {

@@ -303,6 +303,26 @@ TEST(ComplexOptimiser, BoundFlags) {
   EXPECT_EQ(s->IERR(7), 0);
 }
 
+// A best vertex a hair further inside than the margin (a contraction after
+// the clamp) is still held at the bound; one clearly inside is not.
+TEST(ComplexOptimiser, BoundFlagsNearTheMargin) {
+  struct Case {
+    double x0, xmin, xmax;
+    int flag;
+  };
+  const Case cases[] = {
+      {1.00004e-6, 0, 1, -1},          {1.9e-6, 0, 1, -1},           {2.1e-6, 0, 1, 0},
+      {1 - 1.00004e-6, 0, 1, 1},       {0.05 + 1.5e-6, 0.05, 1, -1}, {0.0625 - 1.9e-6, 0, 0.0625, 1},
+      {0.0625 - 2.5e-6, 0, 0.0625, 0}, {-0.2 - 1.5e-6, -1, -0.2, 1},
+  };
+  for (const Case& c : cases) {
+    auto s = make_search();
+    s->run([](const double* x) { return x[0] * x[0]; }, 10, {c.x0}, {0.0}, {c.xmin}, {c.xmax});
+    ASSERT_NEAR(s->XBEST[0], c.x0, 1e-12);
+    EXPECT_EQ(s->IERR(1), c.flag) << c.x0;
+  }
+}
+
 // ---- Ties and NaN ----
 
 // Values handed out in the order of evaluation, then a constant.

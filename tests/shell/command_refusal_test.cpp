@@ -3,11 +3,13 @@
 // the graph or the console.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "resources/ids.h"
+#include "runtime/edit_format.h"
 #include "shell/main_program.h"
 #include "shell/shell_fixture.h"
 #include "shell/step_window.h"
@@ -112,14 +114,30 @@ const InputCase kInputCases[] = {
      {"logCaBrk, ParmMin: \"-2,0\" is not a number (a decimal comma; type -2.0)"}},
     {"NotANumberTyped", 4, 4, "NaN", {"StdDev, ParmMax: \"NaN\" is not a number"}},
     {"InfinityTyped", 4, 1, "Inf", {"logLCMax, ParmMax: \"Inf\" is not a number"}},
-    {"TooLarge", 1, 2, "1e400", {"logSlope, Guess: \"1e400\" is too large"}},
+    {"TooLarge",
+     1,
+     2,
+     "1e400",
+     {"logSlope, Guess: \"1e400\" is too large for the cell (it holds numbers up to about 1.8e308 in size)"}},
+    {"TooSmallForTheCell",
+     2,
+     3,
+     "1e-320",
+     {"logCaBrk, InitSpread: \"1e-320\" is too small for the cell: it would be read as 0 (it holds numbers "
+      "down to about 2.2e-308 in size; type 0 for zero)"}},
     {"InvertedBounds", 3, 4, "0.6", {"StdDev: ParmMin 0.6 is not below ParmMax 0.5"}},
     {"EqualBounds", 4, 2, "0.1", {"logSlope: ParmMin 0.1 is not below ParmMax 0.1"}},
     {"InfiniteSpan", 3, 1, "-1.7e308", {"logLCMax: the span from ParmMin to ParmMax is too large"}},
     {"GuessBelowItsBound", 1, 3, "-2.5", {"logCaBrk, Guess: -2.5 lies outside ParmMin to ParmMax (-2 to 1)"}},
     {"GuessAboveItsBound", 1, 4, "0.6", {"StdDev, Guess: 0.6 lies outside ParmMin to ParmMax (0.01 to 0.5)"}},
-    {"ZeroSpread", 2, 1, "0", {"logLCMax, InitSpread: 0 is not above 0"}},
-    {"NegativeSpread", 2, 4, "-0.2", {"StdDev, InitSpread: -0.2 is not above 0"}},
+    {"BoundsTooClose",
+     4,
+     2,
+     "0.1000019",
+     {"logSlope: ParmMin 0.1 and ParmMax 0.1000019 are too close together for the search (they must be more "
+      "than 2e-6 apart). To hold logSlope at one value, set its Guess to that value and its InitSpread to "
+      "0."}},
+    {"NegativeSpread", 2, 4, "-0.2", {"StdDev, InitSpread: -0.2 is below 0 (0 holds StdDev at its Guess)"}},
 };
 
 class EstimateInputs : public CommandRefusal, public ::testing::WithParamInterface<InputCase> {};
@@ -172,8 +190,7 @@ TEST_F(CommandRefusal, LimitsNeedAnEstimateOfThisFormOnThisData) {
   EXPECT_EQ(
       box,
       "Confidence Limits|Confidence Limits was not run. Please correct:\n\nConfidence Limits works around "
-      "the "
-      "estimates of ModelB on the data set last read, and there are none. Run Estimate Parameters first.");
+      "the estimates of ModelB, and there are none yet. Run Estimate Parameters first.");
 }
 
 TEST_F(CommandRefusal, LimitsAfterTheDataSetWasReadAgainAreRefused) {
@@ -181,7 +198,9 @@ TEST_F(CommandRefusal, LimitsAfterTheDataSetWasReadAgainAreRefused) {
   window.then(msg::MENU, id::CMD_GRAPH,
               [&] { ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_DATA, 2, 1, "1.1")); });
   const std::string box = refused(id::CMD_CONFLIM);
-  EXPECT_NE(box.find("the data set has been read again since they were made. Run Estimate Parameters first."),
+  EXPECT_NE(box.find("\nConfidence Limits works around the estimates of ModelB, but the Data Set has changed "
+                     "since they were made: row 1 now holds logCa -1.788158, logTIon 1.100000 where the "
+                     "estimates used -1.788158, 1.037319. Run Estimate Parameters again."),
             std::string::npos)
       << box;
 }
@@ -193,8 +212,7 @@ TEST_F(CommandRefusal, LimitsAfterAModelChangeAreRefused) {
   window.then(msg::RESIZE, 0,
               [&] { env.dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters('B')); });
   const std::string box = refused(id::CMD_CONFLIM);
-  EXPECT_NE(box.find("estimates of ModelB on the data set last read, and there are none."), std::string::npos)
-      << box;
+  EXPECT_NE(box.find("estimates of ModelB, and there are none yet."), std::string::npos) << box;
 }
 
 TEST_F(CommandRefusal, LimitsCheckTheColumnsTheyRead) {
@@ -216,7 +234,119 @@ TEST_F(CommandRefusal, SimulationNeedsAnEstimate) {
   const std::string box = refused(id::CMD_QASIM);
   EXPECT_NE(
       box.find("QASimulation|QASimulation was not run. Please correct:\n\nQASimulation works around the "
-               "estimates of ModelB on the data set last read, and there are none."),
+               "estimates of ModelB, and there are none yet."),
+      std::string::npos)
+      << box;
+}
+
+// A spread of 0 holds a parameter at its Guess: every command runs with it.
+TEST_F(CommandRefusal, ASpreadOfZeroIsNotRefused) {
+  set(2, 1, "0");
+  window.then(msg::MENU, id::CMD_ESTIMATE);
+  window.then(msg::MENU, id::CMD_CONFLIM);
+  EXPECT_EQ(MAIN(env.state, env.ctx, window), 0);
+  ASSERT_EQ(window.boxes.size(), 1u);  // the quit question
+  EXPECT_TRUE(env.state.GRAPHSHOWN);
+  EXPECT_NEAR(env.state.PEST(1), 1.8, 1e-14);
+}
+
+// A data cell edited after the estimate, without Graph Data: the limits
+// would work on the data last read while the grid shows other data.
+TEST_F(CommandRefusal, LimitsOnDataTheGridNoLongerShowsAreRefused) {
+  window.then(msg::MENU, id::CMD_ESTIMATE, [&] {});
+  window.then(msg::RESIZE, 0, [&] { ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_DATA, 1, 2, "-1.7")); });
+  const std::string box = refused(id::CMD_CONFLIM);
+  EXPECT_NE(box.find("but the Data Set has changed since they were made: row 2 now holds logCa -1.700000, "
+                     "logTIon 0.967862 where the estimates used -1.765899, 0.967862."),
+            std::string::npos)
+      << box;
+}
+
+TEST_F(CommandRefusal, LimitsAfterARowWasAddedAreRefused) {
+  window.then(msg::MENU, id::CMD_ESTIMATE, [&] {});
+  window.then(msg::RESIZE, 0, [&] { env.dialog.user_paste(id::GRID_DATA, 1, 60, "0.1\t2\n"); });
+  const std::string box = refused(id::CMD_QASIM);
+  EXPECT_NE(box.find("\nQASimulation works around the estimates of ModelB, but the Data Set now holds 37 "
+                     "points and they were made on 36 points. Run Estimate Parameters again."),
+            std::string::npos)
+      << box;
+}
+
+// Graph Data read changed data, then the grid was put back: the grid holds
+// the estimates' data, the state does not.
+TEST_F(CommandRefusal, LimitsWhileTheDataLastReadDifferAreRefused) {
+  window.then(msg::MENU, id::CMD_ESTIMATE, [&] {});
+  window.then(msg::MENU, id::CMD_GRAPH,
+              [&] { ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_DATA, 2, 1, "1.1")); });
+  window.then(msg::RESIZE, 0,
+              [&] { ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_DATA, 2, 1, "1.037319")); });
+  const std::string box = refused(id::CMD_CONFLIM);
+  EXPECT_NE(
+      box.find("but the data set last read by Graph Data is not the one they were made on (the Data Set "
+               "grid holds that one again). Choose Graph Data to read it, or run Estimate Parameters "
+               "again."),
+      std::string::npos)
+      << box;
+}
+
+// Bounds edited after the estimate so that they exclude it: limits around
+// an estimate outside its own bounds are refused, by cell.
+class EstimateOutsideTheBounds : public CommandRefusal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EstimateOutsideTheBounds, IsRefusedByCell) {
+  std::string lcmax_max, slope_min;
+  window.then(msg::MENU, id::CMD_ESTIMATE, [&] {});
+  window.then(msg::RESIZE, 0, [&] {
+    // Just below logLCMax's estimate and just above logSlope's (and its Guess
+    // with it, which the simulation also checks).
+    lcmax_max = edit_line("(F8.6)", {env.state.PEST(1) - 0.01});
+    slope_min = edit_line("(F8.6)", {env.state.PEST(2) + 0.01});
+    set(4, 1, lcmax_max.c_str());
+    set(3, 2, slope_min.c_str());
+    set(1, 2, edit_line("(F8.6)", {env.state.PEST(2) + 0.02}).c_str());
+  });
+  const std::string box = refused(GetParam());
+  const auto shown = [](double v) {
+    const std::string t = edit_line("(F12.6)", {v});
+    return t.substr(t.find_first_not_of(' '));
+  };
+  EXPECT_NE(
+      box.find("\nlogLCMax, ParmMax: " + lcmax_max + " is below the estimate " + shown(env.state.PEST(1)) +
+               " (ParmEst): limits around it would contradict the bounds. Set the bounds to include the "
+               "estimate, or run Estimate Parameters again."),
+      std::string::npos)
+      << box;
+  EXPECT_NE(box.find("\nlogSlope, ParmMin: " + slope_min + " is above the estimate " +
+                     shown(env.state.PEST(2)) + " (ParmEst)"),
+            std::string::npos)
+      << box;
+  EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), 3) << box;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EstimateOutsideTheBounds,
+                         ::testing::Values(id::CMD_CONFLIM, id::CMD_QASIM), [](const auto& info) {
+                           return info.param == id::CMD_CONFLIM ? "Limits" : "Simulation";
+                         });
+
+// A search that never found a finite likelihood says so when it ends, and
+// its numbers are not worked around.
+TEST_F(CommandRefusal, AnEstimateWithNoFiniteLikelihoodIsWarnedOfAndNotWorkedAround) {
+  ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_DATA, 2, 3, "1e38"));
+  window.then(msg::MENU, id::CMD_ESTIMATE, [&] {});
+  std::size_t after_estimate = 0;
+  window.then(msg::RESIZE, 0, [&] {
+    after_estimate = window.boxes.size();
+    EXPECT_FALSE(std::isfinite(env.state.FBEST));
+  });
+  const std::string box = refused(id::CMD_CONFLIM);
+  ASSERT_EQ(after_estimate, 1u);
+  EXPECT_EQ(window.boxes[0].title, "Estimate Parameters");
+  EXPECT_EQ(window.boxes[0].icon, box::WARNING_ICON);
+  EXPECT_NE(window.boxes[0].text.find("The search found no finite likelihood"), std::string::npos);
+  EXPECT_NE(window.boxes[0].text.find("not estimates"), std::string::npos);
+  EXPECT_NE(
+      box.find("\nConfidence Limits works around the estimates of ModelB, but the last estimation found "
+               "no finite likelihood: its estimates are not a fit."),
       std::string::npos)
       << box;
 }

@@ -76,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{kSingle, ".5", State::Number, 0.5}, TypedCase{kSingle, "5.", State::Number, 5.0},
         TypedCase{kSingle, "-.5", State::Number, -0.5}, TypedCase{kSingle, "-0", State::Number, -0.0},
         TypedCase{kSingle, "3.4028235e38", State::Number, static_cast<double>(FLT_MAX)},
-        TypedCase{kSingle, "1e-50", State::Number, 0.0}, TypedCase{kSingle, "-1e-50", State::Number, -0.0},
+        // Too small to hold without becoming 0 (also below the smallest
+        // normal single, where denormals flush to zero): unreadable text.
+        TypedCase{kSingle, "1e-50", State::Text, kSkip}, TypedCase{kSingle, "-1e-46", State::Text, kSkip},
+        TypedCase{kSingle, "1e-40", State::Text, kSkip},
+        TypedCase{kSingle, "1.1754944e-38", State::Number, static_cast<double>(FLT_MIN)},
+        TypedCase{kSingle, "0.000e-60", State::Number, 0.0},
         // Beyond the single range, or no number at all: unreadable text.
         TypedCase{kSingle, "1e39", State::Text, kSkip}, TypedCase{kSingle, "-3.5e38", State::Text, kSkip},
         TypedCase{kSingle, "abc", State::Text, kSkip}, TypedCase{kSingle, "1.0x", State::Text, kSkip},
@@ -94,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{kDouble, "0.1", State::Number, 0.1}, TypedCase{kDouble, "-0.3", State::Number, -0.3},
         TypedCase{kDouble, "1e39", State::Number, 1e39}, TypedCase{kDouble, "2.5D-1", State::Number, 0.25},
         TypedCase{kDouble, "1.7976931348623157e308", State::Number, DBL_MAX},
-        TypedCase{kDouble, "1e-400", State::Number, 0.0}, TypedCase{kDouble, "1e309", State::Text, kSkip},
+        TypedCase{kDouble, "1e-400", State::Text, kSkip}, TypedCase{kDouble, "1e-320", State::Text, kSkip},
+        TypedCase{kDouble, "2.2250738585072014e-308", State::Number, DBL_MIN},
+        TypedCase{kDouble, "0e-400", State::Number, 0.0}, TypedCase{kDouble, "1e309", State::Text, kSkip},
         TypedCase{kDouble, "-1e309", State::Text, kSkip}, TypedCase{kDouble, "inf", State::Text, kSkip},
         TypedCase{kDouble, "junk", State::Text, kSkip}, TypedCase{kDouble, " ", State::Empty, kSkip},
         // Integer cells take whole numbers only.
