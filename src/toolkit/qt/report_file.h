@@ -7,6 +7,7 @@
 // name that is removed on failure. Errors are the system's errno values, 0
 // for none.
 #include <QFile>
+#include <memory>
 #include <string>
 
 namespace tess::qt {
