@@ -1,9 +1,10 @@
 #pragma once
 // Fixed-length text, blank-padded: assigning cuts a longer text and pads a
 // shorter one with blanks, so the record keeps its size and copies as bytes.
-// The length counts characters of the UTF-8 text, not bytes: a typed "µ" or
-// "Ω" is one character and is never cut in half. Room is kept for N
-// characters of the longest UTF-8 form.
+// The length counts characters of the UTF-8 text (as utf8.h counts them),
+// not bytes: a typed "µ", an accent or an emoji is never cut in half. The
+// room kept fits N characters of a joined emoji sequence or a letter with
+// several accents each; a text of longer characters keeps fewer of them.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -21,7 +22,7 @@ class FText {
   FText() { *this = std::string_view(); }
   FText(std::string_view s) { *this = s; }  // NOLINT: implicit like the text it holds
   FText& operator=(std::string_view s) {
-    const std::string text = utf8::fit(s, N);
+    const std::string text = utf8::fit(s, N, N * kMaxBytesPerCharacter);
     c_.fill(' ');
     std::copy(text.begin(), text.end(), c_.begin());
     bytes_ = text.size();
@@ -42,7 +43,8 @@ class FText {
   friend std::ostream& operator<<(std::ostream& os, const FText& t) { return os << t.view(); }
 
  private:
-  static constexpr std::size_t kMaxBytesPerCharacter = 4;
+  // A family of four in one emoji takes 25 bytes; a kiss with two skin tones, 35.
+  static constexpr std::size_t kMaxBytesPerCharacter = 32;
   std::array<char, N * kMaxBytesPerCharacter> c_;
   std::size_t bytes_ = 0;
 };

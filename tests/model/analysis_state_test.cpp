@@ -88,6 +88,25 @@ TEST(FText, CountsCharactersOfTheUtf8Text) {
   EXPECT_EQ(copy.view(), "ab😀c");
 }
 
+TEST(FText, KeepsWholeCharactersInItsRoom) {
+  const std::string family = "👨\u200D👩\u200D👧\u200D👦";  // 25 bytes, one character
+  FText<4> t(family + "e\u0301" + family + "xyz");
+  EXPECT_EQ(t, family + "e\u0301" + family + "x");
+  EXPECT_EQ(t.substr(1, 2), "e\u0301" + family);
+  // A kiss with two skin tones takes 35 bytes: four of them (140) exceed
+  // the room of four characters (128), so three are kept.
+  const std::string kiss = "👩🏻\u200D\u2764\uFE0F\u200D💋\u200D👨🏼";
+  ASSERT_EQ(kiss.size(), 35u);
+  t = kiss + kiss + kiss + kiss;
+  EXPECT_EQ(t, kiss + kiss + kiss + " ");
+  FText<30> prefix(std::string(30 * 25, 'x'));
+  EXPECT_EQ(prefix.view().size(), 30u);
+  std::string families;
+  for (int i = 0; i < 31; ++i) families += family;
+  prefix = families;
+  EXPECT_EQ(prefix.view().size(), 30u * 25u);
+}
+
 struct FormRow {
   int m;
   const char* label;

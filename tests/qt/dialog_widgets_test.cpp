@@ -1,5 +1,7 @@
 // Dialog 110 as widgets: places in pixels, fonts, captions, lists, fields,
 // grid headings and widths, and the widgets following the dialog model.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -144,7 +146,6 @@ TEST_F(DialogWidgetsTest, FieldsAreCentredAndOnlyTheHeaderPrefixTakesInput) {
   QLineEdit* prefix = ui().field(id::FIELD_HDRPREFIX);
   EXPECT_FALSE(prefix->isReadOnly());
   EXPECT_EQ(prefix->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_EQ(prefix->maxLength(), 75);
   EXPECT_TRUE(prefix->text().isEmpty());
   type(prefix, QString(80, QLatin1Char('X')));
   std::string text;
@@ -153,6 +154,69 @@ TEST_F(DialogWidgetsTest, FieldsAreCentredAndOnlyTheHeaderPrefixTakesInput) {
   // Typing into a result field changes nothing.
   type(ui().field(id::FIELD_AIC), QStringLiteral("12"));
   EXPECT_TRUE(ui().field(id::FIELD_AIC)->text().isEmpty());
+}
+
+// The header prefix takes 75 characters as the reader counts them: an emoji
+// (two UTF-16 units), a letter with a combining accent, a flag or a joined
+// emoji sequence is one, and none is cut in half, typed or pasted.
+TEST_F(DialogWidgetsTest, TheHeaderPrefixTakesSeventyFiveWholeCharacters) {
+  const struct {
+    const char* name;
+    QString character;
+    bool pasted;
+  } cases[] = {
+      {"emoji typed", QStringLiteral("😀"), false},
+      {"emoji pasted", QStringLiteral("😀"), true},
+      {"accented letters pasted", QStringLiteral("e\u0301"), true},
+      {"flags pasted", QStringLiteral("🇩🇪"), true},
+      {"emoji families pasted", QStringLiteral("👨\u200D👩\u200D👧\u200D👦"), true},
+  };
+  QLineEdit* prefix = ui().field(id::FIELD_HDRPREFIX);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefix->clear();
+    const QString eighty = c.character.repeated(80);
+    if (c.pasted) {
+      QApplication::clipboard()->setText(eighty);
+      press(prefix, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      for (int k = 0; k < 80; ++k) press(prefix, 0, Qt::NoModifier, c.character);
+    }
+    const QString kept = c.character.repeated(75);
+    EXPECT_EQ(prefix->text(), kept);
+    std::string text;
+    dialog().WDialogGetString(id::FIELD_HDRPREFIX, text);
+    EXPECT_EQ(text, kept.toStdString());
+  }
+  // A combining accent typed after the 75th letter joins it.
+  prefix->clear();
+  type(prefix, QString(75, QLatin1Char('e')));
+  press(prefix, 0, Qt::NoModifier, QStringLiteral("\u0301"));
+  type(prefix, QStringLiteral("e"));
+  EXPECT_EQ(prefix->text(), QString(74, QLatin1Char('e')) + QStringLiteral("e\u0301"));
+}
+
+TEST_F(DialogWidgetsTest, WhatDoesNotFitInTheHeaderPrefixIsLeftOutOfWhatWasPutIn) {
+  QLineEdit* prefix = ui().field(id::FIELD_HDRPREFIX);
+  type(prefix, QString(70, QLatin1Char('X')));
+  prefix->setCursorPosition(10);
+  QApplication::clipboard()->setText(QStringLiteral("😀").repeated(10));
+  press(prefix, Qt::Key_V, Qt::ControlModifier);
+  const QString full =
+      QString(10, QLatin1Char('X')) + QStringLiteral("😀").repeated(5) + QString(60, QLatin1Char('X'));
+  EXPECT_EQ(prefix->text(), full);
+  EXPECT_EQ(prefix->cursorPosition(), 20);
+  std::string text;
+  dialog().WDialogGetString(id::FIELD_HDRPREFIX, text);
+  EXPECT_EQ(text, full.toStdString());
+  // Full: a typed letter is refused, and what was typed before can still be undone.
+  prefix->clear();
+  const QString letters(75, QLatin1Char('X'));
+  type(prefix, letters);
+  type(prefix, QStringLiteral("y"));
+  EXPECT_EQ(prefix->text(), letters);
+  press(prefix, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_NE(prefix->text(), letters);
 }
 
 TEST_F(DialogWidgetsTest, GridsTakeHeadingsWidthsAndScrollBarsFromTheirTemplates) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -267,7 +269,8 @@ std::vector<std::string> files_in(const fs::path& dir) {
 }
 
 // Runs `work` in a child process whose files may grow to `limit` bytes at
-// most (a write beyond fails as on a full disk); its text comes back.
+// most; its text comes back. A write beyond raises SIGXFSZ, which ends the
+// child unless the report device has it ignored.
 template <class Work>
 std::string with_file_size_limit(rlim_t limit, Work work) {
   int fds[2];
@@ -278,7 +281,6 @@ std::string with_file_size_limit(rlim_t limit, Work work) {
     rlimit r{};
     getrlimit(RLIMIT_FSIZE, &r);
     r.rlim_cur = limit;
-    signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
     std::string out = setrlimit(RLIMIT_FSIZE, &r) == 0 ? work() : "no limit";
     for (std::size_t at = 0; at < out.size();) {
       const ssize_t n = write(fds[1], out.data() + at, out.size() - at);
@@ -350,37 +352,163 @@ TEST(PrinterPdf, AFolderThatCannotTakeTheReportIsToldWithItsReason) {
   EXPECT_EQ(files_in(dir), std::vector<std::string>{"plain-file"});
 }
 
-TEST(PrinterPdf, AFileMadeUnderTheReportsNameMeanwhileIsKept) {
-  const Scratch dir("tess-printer");
+// A hardcopy begun on a report device: one page with a line of text, not
+// yet submitted.
+struct ReportUnderWay {
+  ReportUnderWay(PrinterDevice& device, const char* line) {
+    g.set_dialog(&dialog);
+    g.set_hardcopy_device(&device);
+    g.GraphicsReset('H');
+    g.IGrHardcopy();
+    g.WGrTextFont(102, 0, 0, 0.02);
+    g.DrawText(0.5, 0.5, line, static_cast<int>(std::strlen(line)));
+  }
   Application app;
-  Told t;
-  FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-  PrinterDevice device(t.console, clock, dir.string(), PrinterChoice::PdfOnly);
-  t.watch(device);
   Graphics g;
   Dialog dialog;
-  g.set_dialog(&dialog);
-  g.set_hardcopy_device(&device);
-  g.GraphicsReset('H');
-  g.IGrHardcopy();
-  g.WGrTextFont(102, 0, 0, 0.02);
-  g.DrawText(0.5, 0.5, "Written while another file took its name", 40);
-  // Until it is complete the report stands under a hidden name only.
-  ASSERT_EQ(files_in(dir), std::vector<std::string>{".tessivane-report-20240305-140730.pdf.part"});
-  std::ofstream(dir / "tessivane-report-20240305-140730.pdf") << "someone else's";
-  g.IGrHardcopy("S");
+};
 
-  const fs::path second = dir / "tessivane-report-20240305-140730-2.pdf";
-  EXPECT_EQ(dialog.InfoError(1), err::NONE);
-  EXPECT_EQ(t.console.lines, std::vector<std::string>{"Report written to " + second.string()});
-  EXPECT_TRUE(t.hook.empty());
-  EXPECT_EQ(device.last_file(), second.string());
-  EXPECT_EQ(fs::file_size(dir / "tessivane-report-20240305-140730.pdf"), 14u);
-  EXPECT_NE(pdftotext(second, "-layout").find("Written while another file took its name"), std::string::npos);
-  auto names = files_in(dir);
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"tessivane-report-20240305-140730-2.pdf",
-                                             "tessivane-report-20240305-140730.pdf"}));
+TEST(PrinterPdf, AFileMadeUnderTheReportsNameMeanwhileIsKept) {
+  // Until it is complete the report has no name, or a hidden one where the
+  // file system has no unnamed files.
+  const struct {
+    bool unnamed;
+    std::vector<std::string> while_written;
+  } cases[] = {{true, {}}, {false, {".tessivane-report-20240305-140730.pdf.part"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.unnamed ? "unnamed" : "hidden name");
+    const Scratch dir("tess-printer");
+    Told t;
+    FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
+    PrinterDevice device(t.console, clock, dir.string(), PrinterChoice::PdfOnly);
+    device.set_unnamed_files(c.unnamed);
+    t.watch(device);
+    ReportUnderWay r(device, "Written while another file took its name");
+    ASSERT_EQ(files_in(dir), c.while_written);
+    std::ofstream(dir / "tessivane-report-20240305-140730.pdf") << "someone else's";
+    r.g.IGrHardcopy("S");
+
+    const fs::path second = dir / "tessivane-report-20240305-140730-2.pdf";
+    EXPECT_EQ(r.dialog.InfoError(1), err::NONE);
+    EXPECT_EQ(t.console.lines, std::vector<std::string>{"Report written to " + second.string()});
+    EXPECT_TRUE(t.hook.empty());
+    EXPECT_EQ(device.last_file(), second.string());
+    EXPECT_EQ(fs::file_size(dir / "tessivane-report-20240305-140730.pdf"), 14u);
+    EXPECT_NE(pdftotext(second, "-layout").find("Written while another file took its name"),
+              std::string::npos);
+    auto names = files_in(dir);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"tessivane-report-20240305-140730-2.pdf",
+                                               "tessivane-report-20240305-140730.pdf"}));
+  }
+}
+
+// A report being written in a child process that is then ended by a
+// signal: nothing with a name stands in the folder, during the write or
+// after it.
+TEST(PrinterPdf, AProgramEndedDuringTheWriteLeavesNothingBehind) {
+  for (const int sig : {SIGKILL, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(sig));
+    const Scratch dir("tess-printer");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      CaptureConsole console;
+      FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
+      PrinterDevice device(console, clock, dir.string(), PrinterChoice::PdfOnly);
+      ReportUnderWay r(device, "Never finished");
+      const bool writing = r.g.hardcopy_active() && write(fds[1], "w", 1) == 1;
+      for (;;) pause();  // until the signal ends it
+      _exit(writing ? 0 : 1);
+    }
+    close(fds[1]);
+    char got = 0;
+    const bool writing = read(fds[0], &got, 1) == 1;
+    close(fds[0]);
+    EXPECT_TRUE(writing);
+    EXPECT_EQ(files_in(dir), std::vector<std::string>{});
+    kill(pid, sig);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(files_in(dir), std::vector<std::string>{});
+  }
+}
+
+// The working folder removed: the report is not written anywhere, and the
+// user learns which folder is gone and what to do.
+TEST(PrinterPdf, AWorkingFolderThatNoLongerExistsIsNamedAsSuch) {
+  const int home = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(home, 0);
+  const Scratch dir("tess-printer");
+  const fs::path gone = dir / "started-here";
+  fs::create_directory(gone);
+  ASSERT_EQ(chdir(gone.c_str()), 0);
+  fs::remove(gone);
+  Told t;
+  FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
+  PrinterDevice device(t.console, clock, ".", PrinterChoice::PdfOnly);
+  t.watch(device);
+  Report r;
+  r.draw(device);
+  EXPECT_EQ(fchdir(home), 0);
+  close(home);
+
+  EXPECT_EQ(r.dialog.InfoError(1), err::HARDCOPY_FAILED);
+  const std::string line = "Cannot write the report: the folder the program was started in, " +
+                           gone.string() +
+                           ", no longer exists. Reports are written to that folder: to write one, start the "
+                           "program again from a folder that exists. Nothing was written anywhere else.";
+  EXPECT_EQ(t.console.lines, std::vector<std::string>{line});
+  EXPECT_EQ(t.hook, std::vector<std::string>{line});
+  EXPECT_EQ(files_in(dir), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists("/tessivane-report-20240305-140730.pdf"));
+}
+
+TEST(PrinterPdf, AFolderRemovedDuringTheWriteIsNamedAsSuch) {
+  const int home = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(home, 0);
+  const Scratch dir("tess-printer");
+  const fs::path gone = dir / "report-folder";
+  const struct {
+    const char* name;
+    std::string directory;  // as the device is given it
+    bool unnamed;
+    std::string line;
+  } cases[] = {
+      {"working folder", ".", true,
+       "Cannot write the report: the folder the program was started in, " + gone.string() +
+           ", was removed while the report was being written. Reports are written to that folder: to write "
+           "one, start the program again from a folder that exists. Nothing was written anywhere else."},
+      {"folder given", gone.string(), true,
+       "Cannot write the report: the report folder, " + gone.string() +
+           ", was removed while the report was being written."},
+      {"folder given, hidden name", gone.string(), false,
+       "Cannot write the report: the report folder, " + gone.string() +
+           ", was removed while the report was being written."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directory(gone);
+    ASSERT_EQ(chdir(gone.c_str()), 0);
+    Told t;
+    FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
+    PrinterDevice device(t.console, clock, c.directory, PrinterChoice::PdfOnly);
+    device.set_unnamed_files(c.unnamed);
+    t.watch(device);
+    ReportUnderWay r(device, "Its folder went away");
+    fs::remove_all(gone);
+    r.g.IGrHardcopy("S");
+    EXPECT_EQ(fchdir(home), 0);
+    EXPECT_EQ(r.dialog.InfoError(1), err::HARDCOPY_FAILED);
+    EXPECT_EQ(t.console.lines, std::vector<std::string>{c.line});
+    EXPECT_EQ(t.hook, std::vector<std::string>{c.line});
+    EXPECT_EQ(files_in(dir), std::vector<std::string>{});
+  }
+  close(home);
 }
 
 }  // namespace

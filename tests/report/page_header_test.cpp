@@ -89,6 +89,7 @@ struct TypedCase {
 
 const std::string kGreek30 = "αβγδεζηθικλμνξοπρστυφχψωΑΒΓΔΕΖ";
 const std::string kAscii29 = "Lab 7 chronic toxicity run 12";
+const std::string kFamily = "👨\u200D👩\u200D👧\u200D👦";
 const std::string kTail = "TotIon vs ApproxCa+2" + std::string(6, ' ');
 
 class TypedTextTest : public ::testing::TestWithParam<TypedCase> {};
@@ -135,8 +136,37 @@ INSTANTIATE_TEST_SUITE_P(
                   kAscii29 + "𝑥" + blanks(12) + kTail + "ModelB"},
         TypedCase{"EmojiFirstCut", kAscii29 + "A😀", "Pimephales 😀 promelas", kAscii29 + "A",
                   "Pimephales 😀 promelas",
-                  kAscii29 + "A" + blanks(6) + "Pimephales 😀 promelas" + blanks(6) + kTail + "ModelB"}),
+                  kAscii29 + "A" + blanks(6) + "Pimephales 😀 promelas" + blanks(6) + kTail + "ModelB"},
+        // A character of several code points is kept whole or left out whole.
+        TypedCase{"CombiningAccentAtTheCut", kAscii29 + "e\u0301tude", "Cafe\u0301", kAscii29 + "e\u0301",
+                  "Cafe\u0301",
+                  kAscii29 + "e\u0301" + blanks(6) + "Cafe\u0301" + blanks(6) + kTail + "ModelB"},
+        TypedCase{"ZwjFamilyAtTheCut", kAscii29 + kFamily + "!", kAscii29 + "x" + kFamily, kAscii29 + kFamily,
+                  kAscii29 + "x", kAscii29 + kFamily + blanks(6) + kAscii29 + "x" + blanks(6) + kTail + "Mo"},
+        TypedCase{"FlagAtTheCut", kAscii29 + "🇩🇪🇫🇷", "🇨🇦 Lake trout", kAscii29 + "🇩🇪", "🇨🇦 Lake trout",
+                  kAscii29 + "🇩🇪" + blanks(6) + "🇨🇦 Lake trout" + blanks(6) + kTail + "ModelB"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The title is cut after its 100th character, a letter with its accent or
+// a flag being one.
+TEST(PageHeader, TheTitleIsCutAfterWholeCharacters) {
+  struct {
+    const char* name;
+    std::string prefix;
+    std::string kept;  // the title's last characters
+  } cases[] = {
+      {"accent", std::string(99, 'a') + "e\u0301", "ae\u0301"},
+      {"two marks", std::string(99, 'a') + "e\u0301\u0323x", "ae\u0301\u0323"},
+      {"flag last", std::string(99, 'a') + "🇩🇪🇫🇷", "a🇩🇪"},
+      {"family last", std::string(99, 'a') + kFamily + "b", "a" + kFamily},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string title = report::compose_title(c.prefix, "", "ModelB");
+    EXPECT_EQ(utf8::length(title), 100u);
+    EXPECT_TRUE(title.ends_with(c.kept)) << title;
+  }
+}
 
 TEST(PageHeader, SelectedSpeciesItem) {
   test::Environment env;

@@ -170,6 +170,24 @@ TEST(DialogFields, HeaderPrefixLimitCountsCharactersNotBytes) {
   d.user_set_field_text(id::FIELD_HDRPREFIX, wide);
   d.WDialogGetString(id::FIELD_HDRPREFIX, text);
   EXPECT_EQ(text, std::string(74, 'a') + "😀");
+  // A character of several code points counts once and stays whole.
+  const struct {
+    const char* name;
+    std::string character;
+  } cases[] = {{"emoji", "😀"},
+               {"accented letter", "e\u0301"},
+               {"flag", "🇩🇪"},
+               {"emoji with a skin tone", "👍🏽"},
+               {"emoji family", "👨\u200D👩\u200D👧\u200D👦"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string typed, kept;
+    for (int k = 0; k < 80; ++k) typed += c.character;
+    for (int k = 0; k < 75; ++k) kept += c.character;
+    d.user_set_field_text(id::FIELD_HDRPREFIX, typed);
+    d.WDialogGetString(id::FIELD_HDRPREFIX, text);
+    EXPECT_EQ(text, kept);
+  }
 }
 
 TEST(DialogFields, ResultFieldsCannotBeEditedByTheUser) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "toolkit/qt/caption_label.h"
+#include "toolkit/qt/character_limit.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/drop_down_list.h"
 #include "toolkit/qt/graph_field.h"
@@ -69,7 +70,7 @@ QWidget* DialogWidget::make_field(const res::Control& c) {
   edit->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   edit->setReadOnly(c.read_only);
   edit->setFrame(c.border);
-  if (c.max_length > 0) edit->setMaxLength(c.max_length);
+  if (c.max_length > 0) edit->setValidator(new CharacterLimit(c.max_length, edit));
   edit->setGeometry(control_rect(c));
   const int id = c.id;
   if (!c.read_only) {

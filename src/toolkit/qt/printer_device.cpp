@@ -1,10 +1,11 @@
 #include "toolkit/qt/printer_device.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "toolkit/qt/painter_canvas.h"
+#include "toolkit/qt/report_file.h"
 
 namespace tess::qt {
 namespace {
@@ -30,10 +32,21 @@ constexpr std::string_view kPdfNotStarted = "the PDF could not be started";
 constexpr std::string_view kPdfNotEnded = "the PDF could not be completed";
 constexpr std::string_view kPrinterNotOpened = "the printer could not be opened";
 constexpr std::string_view kPrinterFailed = "the printer reported an error";
+// A folder that no longer exists, named as such rather than by a reason
+// about some file in it.
+constexpr std::string_view kCannotWriteIn = "Cannot write the report: ";
+constexpr std::string_view kWorkingFolder = "the folder the program was started in";
+constexpr std::string_view kReportFolder = "the report folder";
+constexpr std::string_view kNoLongerExists = "no longer exists";
+constexpr std::string_view kRemovedMeanwhile = "was removed while the report was being written";
+constexpr std::string_view kStartElsewhere =
+    "Reports are written to that folder: to write one, start the program again from a folder that exists. "
+    "Nothing was written anywhere else.";
 constexpr char kDocumentName[] = "Tessivane Development report";
 constexpr char kFilePrefix[] = "tessivane-report-";
 constexpr char kTempPrefix[] = ".";  // hidden while it is written
 constexpr char kTempSuffix[] = ".part";
+constexpr char kDeleted[] = " (deleted)";  // how /proc marks a removed working folder
 constexpr int kPdfResolution = 1200;
 constexpr int kMaxSuffix = 1000;
 
@@ -47,44 +60,79 @@ std::string text(std::string_view a, const QString& b, std::string_view reason) 
 }
 
 // The file names of a report: the stem, then "-2", "-3", ... for later ones.
-QString file_name(const std::string& stem, int n) {
-  QString name = QString::fromStdString(stem);
-  if (n > 1) name += QStringLiteral("-%1").arg(n);
-  return name + QStringLiteral(".pdf");
+std::string file_name(const std::string& stem, int n) {
+  std::string name = stem;
+  if (n > 1) name.append("-").append(std::to_string(n));
+  return name.append(".pdf");
 }
 
-// The file a report is written to. Every write must go out whole: the PDF
-// writer does not look at what a write returns, and a short write (a full
-// disk, a file-size limit) would pass unseen. The first failure is kept
-// with the system's reason, and every later write fails too.
-class ReportFile final : public QFile {
- public:
-  bool failed() const { return !reason_.empty(); }
-  const std::string& reason() const { return reason_; }
+// A file-size limit (ulimit -f, a batch system's quota) would end the
+// program with SIGXFSZ, the analysis with it. Ignored, the write fails
+// with EFBIG instead, which is told like a full disk. A handler someone
+// else installed stays.
+void ignore_file_size_signal() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
- protected:
-  qint64 writeData(const char* data, qint64 len) override {
-    if (failed()) return -1;
-    for (qint64 done = 0; done < len;) {
-      const ssize_t n = ::write(handle(), data + done, static_cast<std::size_t>(len - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        reason_ = std::strerror(n < 0 ? errno : ENOSPC);
-        return -1;
-      }
-      done += n;
-    }
-    return len;
+// The folder a report goes to, as its user knows it.
+struct Folder {
+  QString path;          // absolute, for the messages
+  bool working = false;  // the folder the program was started in
+
+  QString file(const std::string& name) const {
+    return QDir::cleanPath(QDir(path).absoluteFilePath(QString::fromStdString(name)));
   }
-
- private:
-  std::string reason_;
 };
+
+bool is_removed(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && st.st_nlink == 0;
+}
+
+// The working folder, or its last name when it was removed (then `removed`).
+QString working_folder(bool& removed) {
+  removed = false;
+  const int fd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    removed = is_removed(fd);
+    ::close(fd);
+  }
+  if (!removed) {
+    if (char* cwd = ::getcwd(nullptr, 0)) {
+      QString path = QString::fromLocal8Bit(cwd);
+      std::free(cwd);
+      return path;
+    }
+    removed = errno == ENOENT;
+  }
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/cwd", buf, sizeof buf - 1);
+  std::string path(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+  if (path.ends_with(kDeleted)) path.resize(path.size() - std::strlen(kDeleted));
+  return QString::fromStdString(path);
+}
+
+// The message for a folder that is gone, before or during the write.
+std::string folder_gone(const Folder& folder, bool during_write) {
+  std::string line(kCannotWriteIn);
+  line += folder.working ? kWorkingFolder : kReportFolder;
+  if (!folder.path.isEmpty()) line += ", " + folder.path.toStdString() + ",";
+  line += " ";
+  line += during_write ? kRemovedMeanwhile : kNoLongerExists;
+  line += ".";
+  if (folder.working) line += " " + std::string(kStartElsewhere);
+  return line;
+}
 
 // A printed document: its page device (printer or PDF writer), the painter
 // that stays open from the first page to the end, and the page picture. A
-// document written to a file owns its temporary file and removes it unless
-// it was put in place.
+// document written to a file owns the file, which is removed unless it was
+// given its name.
 class PageCanvas final : public PainterCanvas {
  public:
   PageCanvas(std::unique_ptr<ReportFile> file, std::unique_ptr<QPagedPaintDevice> device,
@@ -98,45 +146,26 @@ class PageCanvas final : public PainterCanvas {
   }
   ~PageCanvas() override {
     if (painter_.isActive()) painter_.end();
-    discard();
   }
   bool ready() const { return painter_.isActive(); }
   void new_page() override {
     if (painter_.isActive()) device_->newPage();
   }
   // Ends the document: the job is spooled, or the file is complete and on
-  // the disk. On failure `reason` says why, the system's words first.
-  bool finish(std::string& reason) {
+  // the disk. On failure `error` is the system's reason, or else `reason`
+  // says why.
+  bool finish(int& error, std::string& reason) {
     const bool ended = painter_.isActive() && painter_.end();
-    if (file_) {
-      if (file_->failed()) reason = file_->reason();
-      // A write error stays set until the file closes; read it before.
-      else if (!file_->flush() || file_->error() != QFileDevice::NoError)
-        reason = file_->errorString().toStdString();
-      // A full disk may show only when the data are forced out.
-      else if (::fsync(file_->handle()) != 0)
-        reason = std::strerror(errno);
-      file_->close();
-      if (reason.empty() && file_->error() != QFileDevice::NoError)
-        reason = file_->errorString().toStdString();
-    }
-    if (reason.empty() && !ended) reason = file_ ? kPdfNotEnded : kPrinterFailed;
-    return reason.empty();
+    error = file_ ? file_->finish() : 0;
+    if (error == 0 && !ended) reason = file_ ? kPdfNotEnded : kPrinterFailed;
+    return error == 0 && ended;
   }
-  // The temporary file, null for a printer.
+  // The report's file, null for a printer.
   ReportFile* file() const { return file_.get(); }
-  // The file has its own name now and stays.
-  void keep() { settled_ = true; }
-  // Removes the temporary file of a document that failed.
-  void discard() {
-    if (!file_ || settled_) return;
-    settled_ = true;
-    file_->close();
-    QFile::remove(file_->fileName());
-  }
 
-  std::string stem;   // of the report's file name
-  QString directory;  // where it goes
+  std::string stem;    // of the report's file name
+  Folder folder;       // where it goes
+  QString first_path;  // the first free name when it was begun
 
  protected:
   QPainter* begin_paint() override { return painter_.isActive() ? &painter_ : nullptr; }
@@ -147,7 +176,6 @@ class PageCanvas final : public PainterCanvas {
   std::unique_ptr<ReportFile> file_;
   std::unique_ptr<QPagedPaintDevice> device_;
   QPainter painter_;
-  bool settled_ = false;  // kept under its name, or removed
 };
 
 std::unique_ptr<QPagedPaintDevice> pdf_writer(QPdfWriter* w, const HardcopyOptions& o) {
@@ -178,14 +206,17 @@ std::unique_ptr<Canvas> PdfDevice::begin(const HardcopyOptions& options) {
 
 bool PdfDevice::submit(std::unique_ptr<Canvas> document) {
   auto* page = dynamic_cast<PageCanvas*>(document.get());
+  int error = 0;
   std::string reason;
-  return page && page->finish(reason);
+  return page && page->finish(error, reason);
 }
 
 // ---------------------------------------------------------------------------
 
 PrinterDevice::PrinterDevice(Console& console, Clock& clock, std::string directory, PrinterChoice choice)
-    : console_(console), clock_(clock), directory_(std::move(directory)), choice_(choice) {}
+    : console_(console), clock_(clock), directory_(std::move(directory)), choice_(choice) {
+  ignore_file_size_signal();
+}
 
 void PrinterDevice::fail(const std::string& line) {
   console_.line(line);
@@ -215,74 +246,102 @@ std::unique_ptr<Canvas> PrinterDevice::begin(const HardcopyOptions& options) {
 }
 
 // A new file named with the date and time; an existing one is never
-// replaced: "-2", "-3", ... are added instead. It is written under a hidden
-// name beside the first free one and renamed when complete.
+// replaced: "-2", "-3", ... are added instead. It is written without a name
+// (or under a hidden one beside the first free name) and named when
+// complete.
 std::unique_ptr<Canvas> PrinterDevice::begin_file(const HardcopyOptions& options) {
   const LocalTime t = clock_.now();
   const std::string stem = kFilePrefix + std::to_string(t.year) + two(t.month) + two(t.day) + "-" +
                            two(t.hour) + two(t.minute) + two(t.second);
-  const QDir dir(QString::fromStdString(directory_));
-  auto file = std::make_unique<ReportFile>();
-  QString path;
-  for (int n = 1; n <= kMaxSuffix; ++n) {
-    const QString name = file_name(stem, n);
-    path = QDir::cleanPath(dir.absoluteFilePath(name));
-    if (QFileInfo::exists(path)) continue;
-    const QString temp = QDir::cleanPath(dir.absoluteFilePath(kTempPrefix + name + kTempSuffix));
-    file->setFileName(temp);
-    // Unbuffered: every write goes through the checked one at once.
-    if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
-    if (QFileInfo::exists(temp)) continue;  // another report is being written under this name
-    fail(text(kCannotWrite, path, file->errorString().toStdString()));
+  Folder folder;
+  const QString given = QString::fromStdString(directory_);
+  folder.working = QDir::isRelativePath(given);
+  folder.path = QDir::cleanPath(given);
+  if (folder.working) {
+    bool removed = false;
+    const QString working = working_folder(removed);
+    if (removed) {
+      folder.path = working;
+      fail(folder_gone(folder, false));
+      return nullptr;
+    }
+    folder.path = QDir::cleanPath(QDir(working).absoluteFilePath(given));
+  }
+  int error = 0;
+  std::unique_ptr<ReportFile> file = ReportFile::in_folder(directory_, error);
+  if (file && file->folder_removed()) {
+    fail(folder_gone(folder, false));
     return nullptr;
   }
-  if (!file->isOpen()) {
-    fail(text(kCannotWrite, path, kNoFreeName));
+  // The first free name, which the messages name until the file has one.
+  int n = 1;
+  while (file && n < kMaxSuffix && file->taken(file_name(stem, n))) ++n;
+  const QString path = folder.file(file_name(stem, n));
+  if (!file) {
+    fail(text(kCannotWrite, path, std::strerror(error)));
+    return nullptr;
+  }
+  error = unnamed_files_ ? file->open_unnamed() : EOPNOTSUPP;
+  if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
+    for (error = EEXIST; error == EEXIST && n <= kMaxSuffix; ++n) {
+      const std::string name = file_name(stem, n);
+      if (!file->taken(name)) error = file->open_hidden(kTempPrefix + name + kTempSuffix);
+    }
+  }
+  if (error != 0) {
+    if (file->folder_removed())
+      fail(folder_gone(folder, false));
+    else
+      fail(text(kCannotWrite, path, error == EEXIST ? std::string(kNoFreeName) : std::strerror(error)));
     return nullptr;
   }
   QIODevice* device = file.get();
   auto writer = pdf_writer(new QPdfWriter(device), options);
   auto page = std::make_unique<PageCanvas>(std::move(file), std::move(writer), options);
   if (!page->ready()) {
-    page->discard();
     fail(text(kCannotWrite, path, kPdfNotStarted));
     return nullptr;
   }
   page->stem = stem;
-  page->directory = dir.absolutePath();
+  page->folder = folder;
+  page->first_path = path;
   return page;
 }
 
 bool PrinterDevice::submit(std::unique_ptr<Canvas> document) {
   auto* page = dynamic_cast<PageCanvas*>(document.get());
   if (!page) return false;
+  int error = 0;
   std::string reason;
-  const bool ended = page->finish(reason);
+  const bool ended = page->finish(error, reason);
+  if (error != 0) reason = std::strerror(error);
   ReportFile* file = page->file();
   if (!file) {
     if (!ended) fail(text(kCannotPrint, QString::fromStdString(printer_name_), reason));
     return ended;
   }
-  const QDir dir(page->directory);
-  QString path = QDir::cleanPath(dir.absoluteFilePath(file_name(page->stem, 1)));
+  QString path = page->first_path;
   for (int n = 1; ended && n <= kMaxSuffix; ++n) {
-    path = QDir::cleanPath(dir.absoluteFilePath(file_name(page->stem, n)));
-    // Rename never replaces a file: one made meanwhile keeps its name.
-    if (file->rename(path)) {
-      page->keep();
-      last_file_ = path.toStdString();
-      console_.line(text(kWritten, path));
+    const std::string name = file_name(page->stem, n);
+    error = file->place(name);
+    if (error == 0) {
+      last_file_ = page->folder.file(name).toStdString();
+      console_.line(text(kWritten, QString::fromStdString(last_file_)));
       return true;
     }
-    if (!QFileInfo::exists(path)) {
-      reason = file->errorString().toStdString();
+    if (error != EEXIST) {
+      path = page->folder.file(name);
+      reason = std::strerror(error);
       break;
     }
   }
   if (reason.empty()) reason = kNoFreeName;
   // Gone before the user is told, who may leave the message open.
-  page->discard();
-  fail(text(kCannotWrite, path, reason));
+  file->discard();
+  if (file->folder_removed())
+    fail(folder_gone(page->folder, true));
+  else
+    fail(text(kCannotWrite, path, reason));
   return false;
 }
 

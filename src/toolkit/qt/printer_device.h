@@ -34,11 +34,12 @@ enum class PrinterChoice {
   PdfOnly,  // behave as if no printer were installed
 };
 
-// A report file is written under a hidden temporary name in its folder and
-// takes its own name only once it is complete, so a failed write (a full
-// disk) never leaves a partial report behind. A failure is named on the
-// console with the system's reason, and passed to the failure hook, which
-// the window shows to its user.
+// A report file takes its name only once it is complete (report_file.h),
+// so a failed write (a full disk, a file-size limit, the program killed)
+// never leaves a partial report behind. A failure is named on the console
+// with the system's reason, or as a folder that no longer exists, and passed
+// to the failure hook, which the window shows to its user. The program
+// keeps running under a file-size limit: the write fails instead.
 class PrinterDevice final : public HardcopyDevice {
  public:
   using FailureHook = std::function<void(const std::string& text)>;
@@ -50,6 +51,9 @@ class PrinterDevice final : public HardcopyDevice {
 
   void set_directory(std::string directory) { directory_ = std::move(directory); }
   void set_choice(PrinterChoice choice) { choice_ = choice; }
+  // Writes under a hidden temporary name, as on a file system without
+  // unnamed files, when `allowed` is false.
+  void set_unnamed_files(bool allowed) { unnamed_files_ = allowed; }
   // Called with the console line of every failure.
   void set_failure_hook(FailureHook hook) { failure_hook_ = std::move(hook); }
 
@@ -64,6 +68,7 @@ class PrinterDevice final : public HardcopyDevice {
   Clock& clock_;
   std::string directory_;
   PrinterChoice choice_;
+  bool unnamed_files_ = true;
   FailureHook failure_hook_;
   std::string last_file_;
   // The printer of the document being printed; empty for a file.
