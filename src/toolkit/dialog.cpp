@@ -465,7 +465,9 @@ PasteLeftOut Dialog::user_paste(int grid, int column, int row, std::string_view 
   PasteLeftOut left_out;
   GridModel* g = find_grid(grid);
   if (!g || !g->contains(column, row)) return left_out;
-  const auto lines = dialog_text::split_block(block);
+  auto lines = dialog_text::split_block(block);
+  // A line with nothing on it splits into one empty field.
+  while (!lines.empty() && lines.back().size() == 1 && is_blank(lines.back().front())) lines.pop_back();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string>& fields = lines[i];
     const int r = row + static_cast<int>(i);
@@ -479,7 +481,14 @@ PasteLeftOut Dialog::user_paste(int grid, int column, int row, std::string_view 
         if (!is_blank(fields[j])) ++left_out.cells_right;
         continue;
       }
-      if (!g->column(c).editable) continue;
+      if (!g->column(c).editable) {
+        if (is_blank(fields[j])) continue;
+        ++left_out.cells_read_only;
+        std::vector<int>& hit = left_out.read_only_columns;
+        if (std::find(hit.begin(), hit.end(), c) == hit.end())
+          hit.insert(std::upper_bound(hit.begin(), hit.end(), c), c);
+        continue;
+      }
       set_typed(g->at(c, r), g->column(c).kind, fields[j]);
       changed(grid, c, r);
     }

@@ -69,13 +69,16 @@ struct ListModel {
   std::string edit_text;           // what the edit part shows
 };
 
-// What a paste left out because it fell outside the grid: the lines below
-// the last row, and the values right of the last column in the lines that
-// fit. Blank lines and blank values lose nothing and do not count.
+// What a paste left out: the lines below the last row, the values right of
+// the last column in the lines that fit, and the values that fell on
+// read-only columns (those columns, ascending). Blank lines and blank values
+// lose nothing and do not count.
 struct PasteLeftOut {
   int rows_below = 0;
   int cells_right = 0;
-  bool any() const { return rows_below > 0 || cells_right > 0; }
+  int cells_read_only = 0;
+  std::vector<int> read_only_columns;
+  bool any() const { return rows_below > 0 || cells_right > 0 || cells_read_only > 0; }
   bool operator==(const PasteLeftOut&) const = default;
 };
 
@@ -130,9 +133,11 @@ class Dialog {
   void WDialogPutInteger(int field, int value);
 
   // The user's side, called by the window. Pasting fills cells from
-  // (column, row) on: lines are rows, tabs or blanks separate columns; cells
-  // beyond the grid are dropped and counted in the result; read-only cells
-  // keep their contents. Setting a cell returns false when it is read-only.
+  // (column, row) on: lines are rows, tabs or blanks separate columns; empty
+  // lines at the end of the block are no rows (an editor's copy ends with
+  // one), while an empty line inside it empties its first cell. Cells beyond
+  // the grid are dropped, read-only cells keep their contents, and both are
+  // counted in the result. Setting a cell returns false when it is read-only.
   bool user_set_cell(int grid, int column, int row, std::string_view text);
   PasteLeftOut user_paste(int grid, int column, int row, std::string_view block);
   void user_clear_cells(int grid, int column1, int row1, int column2, int row2);

@@ -2,6 +2,7 @@
 // copying.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -109,6 +110,12 @@ TEST_F(GridTest, APasteThatDoesNotFitSaysInOneWarningHowMuchWasLeftOut) {
        "left out."},
       {id::GRID_PARMS, 1, 6, "1\n2\n",
        "The pasted block did not fit the grid: 1 row below row 6 was left out."},
+      // Five columns pasted at Guess: the fifth falls on ParmEst.
+      {id::GRID_PARMS, 1, 1, "1\t0.2\t0\t3\t5\r\n",
+       "1 pasted cell was left out: it fell on a column that cannot be edited (ParmEst)."},
+      {id::GRID_PARMS, 4, 6, "1\t2\t3\n4\t\t5\n",
+       "The pasted block did not fit the grid: 1 row below row 6 was left out. 2 pasted cells were left out: "
+       "they fell on columns that cannot be edited (ParmEst, Cvg)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -152,6 +159,19 @@ TEST_F(GridTest, AWholeSampleDataSetPastesIntoItsRows) {
   EXPECT_TRUE(shown(g, 1, 37).isEmpty());
 }
 
+TEST_F(GridTest, APasteEndingInAnEmptyLineLeavesTheRowBelowAlone) {
+  GridView& g = grid(id::GRID_DATA);
+  paste_at(g, 1, 1, QStringLiteral("-1.5\t0.25\n-1.25\t0.5\n-1\t0.75\n"));
+  // As a text editor copies two lines, in Windows line ends.
+  paste_with_keys(g, 1, 1, QStringLiteral("-2.5\t1.25\r\n-2.25\t1.5\r\n\r\n"));
+  settle();
+  EXPECT_EQ(shown(g, 1, 2), QStringLiteral("-2.25"));
+  EXPECT_EQ(shown(g, 1, 3), QStringLiteral("-1"));
+  EXPECT_EQ(shown(g, 2, 3), QStringLiteral("0.75"));
+  EXPECT_EQ(real(dialog(), id::GRID_DATA, 1, 3), -1.0f);
+  EXPECT_TRUE(shown_boxes(g).empty());
+}
+
 TEST_F(GridTest, ParameterGridTakesPasteInItsEditableColumnsOnly) {
   GridView& g = grid(id::GRID_PARMS);
   paste_at(g, 1, 1, QString::fromStdString(::tess::test::sample_parameters('B')));
@@ -166,6 +186,72 @@ TEST_F(GridTest, ParameterGridTakesPasteInItsEditableColumnsOnly) {
   EXPECT_EQ(shown(g, 4, 5), QStringLiteral("2"));
   EXPECT_TRUE(shown(g, 5, 5).isEmpty());
   EXPECT_TRUE(shown(g, 6, 5).isEmpty());
+}
+
+// The control that has the keyboard focus: a list has it in its edit part.
+QWidget* focused() {
+  QWidget* w = QApplication::focusWidget();
+  if (w && qobject_cast<QComboBox*>(w->parentWidget())) return w->parentWidget();
+  return w;
+}
+
+TEST_F(GridTest, CtrlTabLeavesEveryGridWhileTabMovesBetweenItsCells) {
+  main_window().activateWindow();
+  settle();
+  struct Case {
+    int grid, next, previous;  // the controls that Ctrl+Tab and Ctrl+Shift+Tab go to
+  };
+  const std::vector<Case> cases = {{id::GRID_DATA, id::GRID_PARMS, id::FIELD_AICNULL},
+                                   {id::GRID_PARMS, id::GRID_PREDLINE, id::GRID_DATA},
+                                   {id::GRID_PREDLINE, id::GRID_HISTORY, id::GRID_PARMS},
+                                   {id::GRID_HISTORY, id::FIELD_HDRPREFIX, id::GRID_PREDLINE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grid);
+    GridView& g = grid(c.grid);
+    make_current(g, 1, 1);
+    g.setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(focused(), &g);
+    press(&g, Qt::Key_Tab);
+    EXPECT_EQ(focused(), &g);
+    EXPECT_EQ(g.currentIndex(), g.model()->index(0, 1));
+    press(&g, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focused(), ui().control(c.next));
+    g.setFocus(Qt::OtherFocusReason);
+    // X11 reports Shift+Tab as Backtab; other systems as Tab with Shift.
+    press(&g, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(focused(), ui().control(c.previous));
+    g.setFocus(Qt::OtherFocusReason);
+    press(&g, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(focused(), ui().control(c.previous));
+  }
+  // From the fields and lists Ctrl+Tab goes on, as Tab does.
+  QWidget* prefix = ui().control(id::FIELD_HDRPREFIX);
+  prefix->setFocus(Qt::OtherFocusReason);
+  press(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(focused(), ui().control(id::FIELD_AIC));
+  press(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(focused(), ui().control(id::LIST_MODEL));
+  press(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(focused(), ui().control(id::FIELD_AIC));
+}
+
+TEST_F(GridTest, CtrlTabInAnOpenEditorKeepsWhatWasTypedAndLeavesTheGrid) {
+  main_window().activateWindow();
+  settle();
+  GridView& g = grid(id::GRID_DATA);
+  make_current(g, 2, 3);
+  g.setFocus(Qt::OtherFocusReason);
+  press(&g, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+  QLineEdit* editor = open_editor(g);
+  ASSERT_NE(editor, nullptr);
+  type(editor, QStringLiteral(".5"));
+  press(editor, Qt::Key_Tab, Qt::ControlModifier);
+  settle();
+  EXPECT_FALSE(g.editing());
+  EXPECT_EQ(shown(g, 2, 3), QStringLiteral("7.5"));
+  EXPECT_EQ(real(dialog(), id::GRID_DATA, 2, 3), 7.5f);
+  EXPECT_TRUE(shown(g, 1, 4).isEmpty());  // no edit went on in the next cell
+  EXPECT_EQ(focused(), ui().control(id::GRID_PARMS));
 }
 
 TEST_F(GridTest, TextThatIsNoNumberStaysVisibleAndReadsAsEmpty) {
@@ -328,6 +414,10 @@ TEST_F(GridTest, CtrlVInAnOpenEditorPastesABlockAsABlockAndAValueAsText) {
       {"7.5", false, {{1, 5, "97.5"}}},
       // One cell copied from a spreadsheet ends with a line end.
       {"7.5\r\n", false, {{1, 5, "97.5"}}},
+      // A text editor's copy of one value ends with an empty line too.
+      {"7.5\n\n", false, {{1, 5, "97.5"}}},
+      {"7.5\r\n\r\n", false, {{1, 5, "97.5"}}},
+      {"1\t2\n\n", true, {{1, 5, "1"}, {2, 5, "2"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clipboard);

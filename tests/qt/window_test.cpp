@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <vector>
 
@@ -36,9 +38,14 @@ TEST_F(WindowTest, OpensWithTitleFlagsAndPlace) {
 
 TEST_F(WindowTest, ClientAreaHoldsTheDialogAndTheSizeIsFixed) {
   MainWindow& w = main_window();
-  // 949 x 525 dialog units at 1.5 x 1.625 pixels.
-  EXPECT_EQ(w.centralWidget(), &ui());
+  // 949 x 525 dialog units at 1.5 x 1.625 pixels, all of it shown: the
+  // screen has room for it.
+  ASSERT_EQ(w.centralWidget(), w.scroll_area());
+  EXPECT_EQ(w.scroll_area()->widget(), &ui());
   EXPECT_EQ(ui().size(), QSize(1424, 853));
+  EXPECT_EQ(w.scroll_area()->viewport()->size(), QSize(1424, 853));
+  EXPECT_FALSE(w.scroll_area()->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(w.scroll_area()->verticalScrollBar()->isVisible());
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_EQ(w.size(), w.minimumSize());
   EXPECT_GE(w.height(), 853 + w.menuBar()->height());

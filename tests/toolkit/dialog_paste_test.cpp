@@ -23,6 +23,14 @@ const std::string& text(const Dialog& d, int grid, int col, int row) {
 }
 State state(const Dialog& d, int grid, int col, int row) { return d.grid(grid).at(col, row).state; }
 
+// A test case's name from its `name`, as GoogleTest takes names.
+template <class Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.name;
+  for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
 struct SplitCase {
   const char* block;
   Rows rows;
@@ -124,26 +132,31 @@ TEST_P(PasteLeftOutTest, APasteSaysWhatFellOffTheGrid) {
 INSTANTIATE_TEST_SUITE_P(
     Blocks, PasteLeftOutTest,
     ::testing::Values(
-        LeftOutCase{"fits", id::GRID_DATA, 1, 199, "1\t2\n3\t4\n", {0, 0}, 4},
-        LeftOutCase{"rows below the last", id::GRID_DATA, 1, 199, "1 2\n3 4\n5 6\n7 8\n", {2, 0}, 4},
-        LeftOutCase{"cells right of the last column", id::GRID_DATA, 2, 1, "1\t2\t3\n4\t5\n6", {0, 3}, 3},
+        LeftOutCase{"fits", id::GRID_DATA, 1, 199, "1\t2\n3\t4\n", {0, 0, 0, {}}, 4},
+        LeftOutCase{"rows below the last", id::GRID_DATA, 1, 199, "1 2\n3 4\n5 6\n7 8\n", {2, 0, 0, {}}, 4},
+        LeftOutCase{
+            "cells right of the last column", id::GRID_DATA, 2, 1, "1\t2\t3\n4\t5\n6", {0, 3, 0, {}}, 3},
         // A row below the grid counts once, whatever it holds; its cells are not counted again.
-        LeftOutCase{"both", id::GRID_DATA, 1, 200, "1\t2\t3\n4\t5\t6\n7\t8\t9", {2, 1}, 2},
+        LeftOutCase{"both", id::GRID_DATA, 1, 200, "1\t2\t3\n4\t5\t6\n7\t8\t9", {2, 1, 0, {}}, 2},
         // Blank lines and blank fields lose nothing.
-        LeftOutCase{"blanks", id::GRID_DATA, 1, 200, "1\t2\t\t \n\n   \n\t\n", {0, 0}, 2},
-        // Read-only columns inside the grid take nothing, but lie inside it.
-        LeftOutCase{"read-only columns", id::GRID_PARMS, 3, 6, "1\t2\t3\t4\n5", {1, 0}, 2},
-        LeftOutCase{"outside the grid", id::GRID_DATA, 3, 1, "1\n2", {0, 0}, 0}),
-    [](const ::testing::TestParamInfo<LeftOutCase>& info) {
-      std::string name = info.param.name;
-      for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-      return name;
-    });
+        LeftOutCase{"blanks", id::GRID_DATA, 1, 200, "1\t2\t\t \n\n   \n\t\n", {0, 0, 0, {}}, 2},
+        // Read-only columns inside the grid take nothing, and say so.
+        LeftOutCase{"read-only columns", id::GRID_PARMS, 3, 6, "1\t2\t3\t4\n5", {1, 0, 2, {5, 6}}, 2},
+        LeftOutCase{
+            "five columns at Guess", id::GRID_PARMS, 1, 1, "1\t2\t3\t4\t5\n1\t2\t3\t4\t5", {0, 0, 2, {5}}, 8},
+        LeftOutCase{
+            "blank values on read-only columns", id::GRID_PARMS, 4, 1, "1\t\t \t2", {0, 0, 1, {7}}, 1},
+        LeftOutCase{"history beside Iter#", id::GRID_HISTORY, 1, 1, "1\t2\t3\n4\t\t5", {0, 0, 3, {2, 3}}, 2},
+        LeftOutCase{"no editable column", id::GRID_PREDLINE, 1, 1, "1\t2\n3\t4", {0, 0, 4, {1, 2}}, 0},
+        LeftOutCase{
+            "read-only and off the grid", id::GRID_PARMS, 19, 6, "1 2 3\n4 5 6", {1, 1, 2, {19, 20}}, 0},
+        LeftOutCase{"outside the grid", id::GRID_DATA, 3, 1, "1\n2", {0, 0, 0, {}}, 0}),
+    case_name<LeftOutCase>);
 
 TEST(DialogPaste, ReadOnlyCellsInTheBlockAreSkipped) {
   Dialog d;
   d.WGridPutCellDouble(id::GRID_PARMS, 5, 1, 2.5);
-  d.user_paste(id::GRID_PARMS, 3, 1, "1\t2\t3\t4\n5\t6\t7\t8");
+  EXPECT_EQ(d.user_paste(id::GRID_PARMS, 3, 1, "1\t2\t3\t4\n5\t6\t7\t8"), (PasteLeftOut{0, 0, 4, {5, 6}}));
   EXPECT_EQ(text(d, id::GRID_PARMS, 3, 1), "1");
   EXPECT_EQ(text(d, id::GRID_PARMS, 4, 1), "2");
   EXPECT_EQ(text(d, id::GRID_PARMS, 5, 1), "2.500000");  // kept: read-only
@@ -153,6 +166,56 @@ TEST(DialogPaste, ReadOnlyCellsInTheBlockAreSkipped) {
   // A grid with no editable column takes nothing.
   d.user_paste(id::GRID_PREDLINE, 1, 1, "1\t2");
   EXPECT_EQ(state(d, id::GRID_PREDLINE, 1, 1), State::Empty);
+}
+
+struct TrailingCase {
+  const char* name;
+  int grid, column, row;
+  const char* block;
+  int rows;  // lines of the block that are rows
+};
+
+class PasteTrailingLinesTest : public ::testing::TestWithParam<TrailingCase> {};
+
+// A copy from a text editor ends with an empty line; as a row it would
+// empty the first cell below the block: a data point or a Guess lost.
+TEST_P(PasteTrailingLinesTest, EmptyLinesAtTheEndAreNoRows) {
+  const TrailingCase& c = GetParam();
+  Dialog d;
+  for (int r = c.row; r <= c.row + 3; ++r) d.user_set_cell(c.grid, c.column, r, "9.5");
+  EXPECT_EQ(d.user_paste(c.grid, c.column, c.row, c.block), PasteLeftOut{});
+  for (int r = c.row; r <= c.row + 3; ++r) {
+    const bool pasted = r < c.row + c.rows;
+    EXPECT_EQ(text(d, c.grid, c.column, r), pasted ? "1" : "9.5") << "row " << r;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, PasteTrailingLinesTest,
+    ::testing::Values(TrailingCase{"LF LF", id::GRID_DATA, 1, 1, "1\t2\n1\t2\n\n", 2},
+                      TrailingCase{"CR LF CR LF", id::GRID_DATA, 1, 5, "1\t2\r\n1\t2\r\n\r\n", 2},
+                      TrailingCase{"CR CR", id::GRID_DATA, 2, 1, "1\r1\r\r", 2},
+                      TrailingCase{"several and blank", id::GRID_DATA, 1, 196, "1 2\n\n  \r\n\n", 1},
+                      TrailingCase{"no line end after the empty one", id::GRID_DATA, 1, 1, "1 2\n1 2\n\n ",
+                                   2},
+                      TrailingCase{"Guess", id::GRID_PARMS, 1, 1, "1\t0.2\t0\t3\r\n1\t0.2\t0\t3\r\n\r\n", 2},
+                      TrailingCase{"only line ends", id::GRID_DATA, 1, 1, "\r\n\r\n", 0},
+                      TrailingCase{"only one line end", id::GRID_PARMS, 1, 3, "\n", 0},
+                      TrailingCase{"only blanks", id::GRID_DATA, 1, 1, "   \n \n", 0}),
+    case_name<TrailingCase>);
+
+TEST(DialogPaste, EmptyLinesInsideTheBlockStillEmptyTheirFirstCell) {
+  Dialog d;
+  for (int r = 1; r <= 5; ++r) d.user_paste(id::GRID_DATA, 1, r, "9.5\t8.5");
+  // A line with a tab in it (an empty row copied from a spreadsheet) is a row, at the end too.
+  EXPECT_EQ(d.user_paste(id::GRID_DATA, 1, 1, "1\t2\n\n3\t4\n\t\n\n"), PasteLeftOut{});
+  EXPECT_EQ(text(d, id::GRID_DATA, 1, 1), "1");
+  EXPECT_EQ(state(d, id::GRID_DATA, 1, 2), State::Empty);
+  EXPECT_EQ(text(d, id::GRID_DATA, 2, 2), "8.5");
+  EXPECT_EQ(text(d, id::GRID_DATA, 2, 3), "4");
+  EXPECT_EQ(state(d, id::GRID_DATA, 1, 4), State::Empty);
+  EXPECT_EQ(state(d, id::GRID_DATA, 2, 4), State::Empty);
+  EXPECT_EQ(text(d, id::GRID_DATA, 1, 5), "9.5");
 }
 
 TEST(DialogPaste, EmptyFieldsEmptyTheirCellsAndTextStaysVisible) {

@@ -1,6 +1,7 @@
 #include "toolkit/qt/dialog_widget.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "toolkit/qt/character_limit.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/drop_down_list.h"
+#include "toolkit/qt/focus_keys.h"
 #include "toolkit/qt/graph_field.h"
 #include "toolkit/qt/grid_view.h"
 
@@ -143,6 +145,26 @@ void DialogWidget::finish_edits() {
   for (auto& [id, w] : controls_) {
     if (auto* g = qobject_cast<GridView*>(w)) g->finish_edit();
   }
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  // What the fields and lists leave of Ctrl+Tab: on to the next control, as
+  // from a grid.
+  if (const int step = focus_step(*event)) {
+    focusNextPrevChild(step > 0);
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool DialogWidget::focusNextPrevChild(bool next) {
+  if (!QWidget::focusNextPrevChild(next)) return false;
+  // The control itself, not the edit part of a list.
+  QWidget* w = focusWidget();
+  while (w && w->parentWidget() != this) w = w->parentWidget();
+  if (w) emit focus_moved(w);
+  return true;
 }
 
 void DialogWidget::show_list(int id) {

@@ -2,6 +2,7 @@
 // Dialog 110 as widgets: every control at its place from the resources,
 // showing what the dialog model holds. User edits go back into the model;
 // list choices and edits of the header prefix post field-changed messages.
+// Ctrl+Tab and Ctrl+Shift+Tab move the focus from control to control.
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -39,6 +40,14 @@ class DialogWidget final : public QWidget {
   // Shows the model's contents for one change, or everything.
   void refresh(const DialogChange& change);
   void refresh_all();
+
+ signals:
+  // The keyboard focus went on to `control` (Tab, Ctrl+Tab and the like).
+  void focus_moved(QWidget* control);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QWidget* make_control(const res::Control& c);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/qt/dialog_units.h"
+#include "toolkit/qt/focus_keys.h"
 #include "toolkit/qt/message_box.h"
 #include "toolkit/window.h"
 
@@ -50,6 +51,11 @@ constexpr const char* kLeftOutTitle = "Paste";
 constexpr const char* kLeftOutText = "The pasted block did not fit the grid: %1 %2 left out.";
 constexpr const char* kRowsBelow = "%1 %2 below row %3";
 constexpr const char* kCellsRight = "%1 %2 right of column %3";
+// Values that fell on read-only columns, and those columns' headings.
+constexpr const char* kReadOnlyOne =
+    "1 pasted cell was left out: it fell on a column that cannot be edited (%1).";
+constexpr const char* kReadOnlyMany =
+    "%1 pasted cells were left out: they fell on columns that cannot be edited (%2).";
 
 // A block from a Windows clipboard ends its lines with CR LF.
 QString unix_lines(QString text) {
@@ -132,10 +138,13 @@ void GridView::paste_text(const QString& block) {
   if (left_out.any()) warn_left_out(left_out);
 }
 
+QString GridView::heading(int column) const {
+  const QString h = model_.headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+  return h.isEmpty() ? QString::number(column) : h;
+}
+
 void GridView::warn_left_out(const PasteLeftOut& left_out) {
   const int rows = model_.rowCount(), columns = model_.columnCount();
-  QString heading = model_.headerData(columns - 1, Qt::Horizontal, Qt::DisplayRole).toString();
-  if (heading.isEmpty()) heading = QString::number(columns);
   QStringList parts;
   if (left_out.rows_below > 0) {
     parts << QString::fromLatin1(kRowsBelow)
@@ -147,12 +156,24 @@ void GridView::warn_left_out(const PasteLeftOut& left_out) {
     parts << QString::fromLatin1(kCellsRight)
                  .arg(left_out.cells_right)
                  .arg(left_out.cells_right == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
-                 .arg(heading);
+                 .arg(heading(columns));
   }
-  const bool one = parts.size() == 1 && left_out.rows_below + left_out.cells_right == 1;
-  const QString text =
-      QString::fromLatin1(kLeftOutText)
-          .arg(parts.join(QStringLiteral(" and ")), one ? QStringLiteral("was") : QStringLiteral("were"));
+  QStringList sentences;
+  if (!parts.isEmpty()) {
+    const bool one = parts.size() == 1 && left_out.rows_below + left_out.cells_right == 1;
+    sentences << QString::fromLatin1(kLeftOutText)
+                     .arg(parts.join(QStringLiteral(" and ")),
+                          one ? QStringLiteral("was") : QStringLiteral("were"));
+  }
+  if (left_out.cells_read_only > 0) {
+    QStringList names;
+    for (int c : left_out.read_only_columns) names << heading(c);
+    const QString list = names.join(QStringLiteral(", "));
+    sentences << (left_out.cells_read_only == 1
+                      ? QString::fromLatin1(kReadOnlyOne).arg(list)
+                      : QString::fromLatin1(kReadOnlyMany).arg(left_out.cells_read_only).arg(list));
+  }
+  const QString text = sentences.join(QLatin1Char(' '));
   // The paste is done and needs no answer: the box does not hold up the
   // event loop, yet keeps the window's input until it is closed.
   auto* box = new QMessageBox(this);
@@ -222,17 +243,33 @@ bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
     auto* editor = qobject_cast<QWidget*>(watched);
-    if (editor && editor->parent() == viewport() && paste_in_editor(editor)) return true;
+    if (editor && editor->parent() == viewport()) {
+      if (key->matches(QKeySequence::Paste) && paste_in_editor(editor)) return true;
+      // The editor's delegate would take Ctrl+Tab as Tab, on to the next cell.
+      if (const int step = focus_step(*key)) {
+        finish_edit();
+        leave(step > 0);
+        return true;
+      }
+    }
   }
   return QTableView::eventFilter(watched, event);
 }
 
+void GridView::leave(bool next) {
+  // The widget's own focus chain, not the item view's, which moves between cells.
+  QWidget::focusNextPrevChild(next);
+}
+
 bool GridView::paste_in_editor(QWidget* editor) {
   const QString clip = unix_lines(QApplication::clipboard()->text());
-  // A spreadsheet ends even a single copied cell with a line end.
-  const QString value = clip.endsWith(QLatin1Char('\n')) ? clip.chopped(1) : clip;
+  // A spreadsheet ends even a single copied cell with a line end, an editor
+  // often with an empty line as well.
+  QString value = clip;
+  while (value.endsWith(QLatin1Char('\n'))) value.chop(1);
   if (!value.contains(QLatin1Char('\t')) && !value.contains(QLatin1Char('\n'))) {
     if (value.size() == clip.size()) return false;
     auto* line = qobject_cast<QLineEdit*>(editor);
@@ -264,6 +301,11 @@ QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+  if (const int step = focus_step(*event)) {
+    leave(step > 0);
+    event->accept();
+    return;
+  }
   if (event->matches(QKeySequence::Paste)) {
     paste();
     event->accept();

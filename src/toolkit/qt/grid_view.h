@@ -1,11 +1,13 @@
 #pragma once
 // A grid of the dialog as a desktop grid: the cells of the dialog model,
 // typing into editable cells, Ctrl+V pastes a block from the current cell on
-// (a warning box says how much of it fell off the grid), Delete or Backspace
-// clears the selected cells, Ctrl+C copies the selection as tab-separated
-// text. In an open cell editor Ctrl+V pastes a block (text with a tab or a
-// line break) as on the grid, and a single value as text into the editor.
-// The keys that move the current cell, Ctrl or not, move the selection too.
+// (a warning box says how much of it fell off the grid or on read-only
+// columns), Delete or Backspace clears the selected cells, Ctrl+C copies the
+// selection as tab-separated text. In an open cell editor Ctrl+V pastes a
+// block (text with a tab or a line break) as on the grid, and a single value
+// as text into the editor. The keys that move the current cell, Ctrl or not,
+// move the selection too. Tab moves between the cells; Ctrl+Tab and
+// Ctrl+Shift+Tab move the focus on to the next or previous control.
 #include <QStyle>
 #include <QTableView>
 #include <memory>
@@ -45,8 +47,11 @@ class GridView final : public QTableView {
  private:
   // Ctrl+V in the cell editor; false leaves the paste to the editor.
   bool paste_in_editor(QWidget* editor);
-  // One warning box that names how much of a paste fell off the grid.
+  // One warning box that names how much of a paste was left out and why.
   void warn_left_out(const PasteLeftOut& left_out);
+  QString heading(int column) const;  // the column's heading, else its number
+  // Moves the focus to the next or previous control of the window.
+  void leave(bool next);
 
   GridItemModel model_;
   std::unique_ptr<QStyle> heading_style_;

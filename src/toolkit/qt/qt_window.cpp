@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMessageBox>
 
 #include "resources/ids.h"
@@ -58,15 +57,13 @@ void QtWindow::WindowOpen(int flags, int x, int y, int menu, int dialog, std::st
   if (dialog == dialog_.resource().id) {
     dialog_widget_ = new DialogWidget(
         dialog_, [this](int type, Message m) { post(type, m); }, graph_image_);
-    main_->setCentralWidget(dialog_widget_);
+    main_->set_dialog(dialog_widget_);
+    QObject::connect(dialog_widget_, &DialogWidget::focus_moved, main_.get(), &MainWindow::show_in_view);
     dialog_.WDialogSelect(dialog);
   }
-  if (flags & 64) {
-    // Fixed border: the window keeps the size that holds the dialog.
-    main_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    main_->setFixedSize(main_->sizeHint());
-  }
-  main_->move(x, y);
+  // Fixed border: the window keeps the size that holds the dialog, or as
+  // much of it as the screen has room for.
+  main_->place(QPoint(x, y), (flags & 64) != 0);
   main_->show();
 }
 
