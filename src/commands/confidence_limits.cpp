@@ -70,14 +70,20 @@ enum class Side { Lower = -1, Upper = 1 };
 class Search {
  public:
   Search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock, Console& console,
-         LimitSearch& w)
-      : s_(s), grid_(grid), optimiser_(optimiser), clock_(clock), console_(console), w_(w) {}
+         LimitSearch& w, bool early_stops)
+      : s_(s),
+        grid_(grid),
+        optimiser_(optimiser),
+        clock_(clock),
+        console_(console),
+        w_(w),
+        early_stops_(early_stops) {}
 
   void run();
 
  private:
   SideResult side(int K, Side side);
-  void optimise();
+  void optimise(bool sides_last = true);
   void write(std::string_view format, std::initializer_list<EditValue> values) {
     console_.line(edit_line(format, values));
   }
@@ -89,16 +95,34 @@ class Search {
   Clock& clock_;
   Console& console_;
   LimitSearch& w_;
+  const bool early_stops_;
 };
 
-void Search::optimise() {
-  const OptimiserResult found =
-      search_likelihood(s_, optimiser_, clock_, console_, w_.NFREE, w_.OTHSTART.at(1), w_.OTHDELTA.at(1),
-                        w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.history);
-  for (int m = 1; m <= w_.NFREE; ++m) w_.OTHBEST(m) = found.XBEST(m);
-  w_.OTHLIKE = found.FBEST;
-  w_.CLIERR = found.IERR;
-  s_.NITER = found.NITER;
+// One reduced optimisation from OTHSTART. One that ends above the target
+// may have fallen into another basin than the profile's minimum, and every
+// later step would start from there: a further search from the same start,
+// continuing the generator, replaces it when it is lower by the margin.
+void Search::optimise(bool sides_last) {
+  SearchControl control;
+  if (early_stops_ && !sides_last) control.stop_at = s_.CLLIKETARGET;
+  auto search = [&] {
+    return search_likelihood(s_, optimiser_, clock_, console_, w_.NFREE, w_.OTHSTART.at(1), w_.OTHDELTA.at(1),
+                             w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.history, control);
+  };
+  auto take = [&](const OptimiserResult& found) {
+    for (int m = 1; m <= w_.NFREE; ++m) w_.OTHBEST(m) = found.XBEST(m);
+    w_.OTHLIKE = found.FBEST;
+    w_.CLIERR = found.IERR;
+    s_.NITER = found.NITER;
+  };
+  take(search());
+  if (!(w_.OTHLIKE > s_.CLLIKETARGET)) return;
+  // Its draws are borrowed, as the estimation's later searches' are.
+  const UniformGenerator after_first = optimiser_.uniform;
+  control.seed_from_clock = false;
+  const OptimiserResult again = search();
+  optimiser_.uniform = after_first;
+  if (lower_by_margin(again.FBEST, w_.OTHLIKE)) take(again);
 }
 
 SideResult Search::side(int K, Side side) {
@@ -161,11 +185,11 @@ SideResult Search::side(int K, Side side) {
 
   // Bisection between the last trial value not above the target and the
   // first one above it.
-  auto midpoint = [&](int i) {
+  auto midpoint = [&](int i, bool sides_last) {
     w_.BRACKET(2) = (w_.BRACKET(1) + w_.BRACKET(3)) * 0.5;
     s_.CLVALUE = w_.BRACKET(2);
     w_.OTHSTART = w_.OTHBEST;
-    optimise();
+    optimise(sides_last);
     w_.BRKLIKE(2) = w_.OTHLIKE;
     if (step_lines()) {
       write(kBisectLine, {i, w_.BRACKET(1), w_.BRACKET(2), w_.BRACKET(3), w_.BRKLIKE(1), w_.BRKLIKE(2),
@@ -178,14 +202,16 @@ SideResult Search::side(int K, Side side) {
   w_.BRKLIKE(1) = w_.CLPREVLIKE;
   w_.BRACKET(3) = s_.CLVALUE;
   w_.BRKLIKE(3) = w_.OTHLIKE;
-  midpoint(0);
+  midpoint(0, false);
   for (int i = 1; i <= kHalvings; ++i) {
     const int end = w_.BRKLIKE(2) > s_.CLLIKETARGET ? 3 : 1;
     w_.BRACKET(end) = w_.BRACKET(2);
     w_.BRKLIKE(end) = w_.BRKLIKE(2);
-    midpoint(i);
-    // Tested only after a halving, so the first midpoint is always refined.
-    if (std::fabs(w_.BRACKET(3) - w_.BRACKET(1)) < kBracketWidth) break;
+    // Tested only after a halving, so the first midpoint is always refined;
+    // the midpoint leaves the ends alone, so the width is known before it.
+    const bool last = i == kHalvings || std::fabs(w_.BRACKET(3) - w_.BRACKET(1)) < kBracketWidth;
+    midpoint(i, last);
+    if (last) break;
   }
 
   // The limit is the last midpoint, not an end of the bracket.
@@ -248,9 +274,9 @@ LimitGrid read_limit_grid(Dialog& dialog) {
 }
 
 void limit_search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock,
-                  Console& console) {
+                  Console& console, bool early_stops) {
   LimitSearch work;
-  Search(s, grid, optimiser, clock, console, work).run();
+  Search(s, grid, optimiser, clock, console, work, early_stops).run();
 }
 
 void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {

@@ -25,9 +25,12 @@ LimitGrid read_limit_grid(Dialog& dialog);
 // The search itself on those values: the limits, their likelihoods, the
 // other parameters at them and the flags of parameters 1..NPARM into s, KFIX
 // back to 0, GRAPHSHOWN set; its lines to `console`. Reads no dialog, so a
-// simulation can run it on a worker's copies.
+// simulation can run it on a worker's copies. With `early_stops` (the
+// simulation's searches of simulated data, which write no bisection line) a
+// bisection optimisation that is not its side's last ends as soon as it is
+// at or below the target: its step is decided then.
 void limit_search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock,
-                  Console& console);
+                  Console& console, bool early_stops = false);
 
 // What CLCALC writes into the parameter grid: rows 1..NPARM, the limits in
 // columns 7 and 13, their flags in columns 8..12 and 14..18.

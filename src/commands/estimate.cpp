@@ -27,6 +27,8 @@ constexpr double kLineSpan = double(0.98f);
 constexpr double kLineStep = double(0.0199999f);
 
 constexpr std::string_view kInitialFormat = "('OPTIMIZATION; INITIAL FUNC:', F15.8)";
+constexpr std::string_view kLaterSearchFormat =
+    "('OPTIMIZATION; SEARCH 1 FUNC:', F15.8, '; LOWER IN SEARCH', I2, ' OF', I2, ':', F15.8)";
 constexpr std::string_view kSummaryFormat = "('Optimization Errors', 7I2, F15.8)";
 constexpr std::string_view kParameterFormat = "(I3, I5, 4F12.8)";
 constexpr std::string_view kParameterAtBoundFormat = "(I3, I5, 4F12.8, ' ***Convergence Error')";
@@ -98,13 +100,57 @@ float prediction_x(int i, double pest1) {
   return static_cast<float>(x);
 }
 
-void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console) {
-  const OptimiserResult found = search_likelihood(s, optimiser, clock, console, s.NPARM, s.GUESS.at(1),
-                                                  s.DELTA.at(1), s.PMIN.at(1), s.PMAX.at(1), s);
+namespace {
+
+void take_result(AnalysisState& s, const OptimiserResult& found) {
   for (int i = 1; i <= s.NPARM; ++i) s.PEST(i) = found.XBEST(i);
   s.FBEST = found.FBEST;
   s.IERR = found.IERR;
   s.NITER = found.NITER;
+}
+
+// Rows 0..NHIST of `from`, parameters 1..nparm: what the search would have
+// left in `to` had it written there; rows above keep what they hold.
+void take_history(AnalysisState& to, const OptimisationHistory& from, int nparm) {
+  to.NHIST = from.NHIST;
+  for (int row = 0; row <= from.NHIST; ++row) {
+    to.HISTITER(row) = from.HISTITER(row);
+    to.HISTBEST(row) = from.HISTBEST(row);
+    to.HISTWORST(row) = from.HISTWORST(row);
+    for (int k = 1; k <= (row == 0 ? 6 : nparm); ++k) {
+      to.HIST(row, k, 1) = from.HIST(row, k, 1);
+      to.HIST(row, k, 2) = from.HIST(row, k, 2);
+    }
+  }
+}
+
+}  // namespace
+
+void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console) {
+  const int nparm = s.NPARM;
+  auto search = [&](OptimisationHistory& history, const SearchControl& control) {
+    return search_likelihood(s, optimiser, clock, console, nparm, s.GUESS.at(1), s.DELTA.at(1), s.PMIN.at(1),
+                             s.PMAX.at(1), history, control);
+  };
+  // The first search writes its history in place; a later one that wins
+  // brings its own, so the history shown is always the estimate's search.
+  take_result(s, search(s, {}));
+  const double first = s.FBEST;
+  // The later searches' draws are borrowed: the generator goes back to where
+  // the first search left it, so what follows (the clock reading 0.00
+  // continues the generator) sees what it would see after one search.
+  const UniformGenerator after_first = optimiser.uniform;
+  int winner = 1;
+  OptimisationHistory further;
+  for (int k = 2; k <= kEstimationSearches; ++k) {
+    const OptimiserResult found = search(further, {.seed_from_clock = false, .stop_at = {}});
+    if (!lower_by_margin(found.FBEST, s.FBEST)) continue;
+    take_result(s, found);
+    take_history(s, further, nparm);
+    winner = k;
+  }
+  optimiser.uniform = after_first;
+  if (winner > 1) console.line(edit_line(kLaterSearchFormat, {first, winner, kEstimationSearches, s.FBEST}));
 }
 
 void fit_whole_vector(AnalysisState& s, Context& ctx) {

@@ -23,11 +23,12 @@ int snapshot_row(int l, int nhist);
 // rounded to single precision.
 float prediction_x(int i, double pest1);
 
-// The fit of every estimation: COMPLEXOPT on FUNC over the whole parameter
-// vector, NVERT vertices from GUESS with the spreads DELTA, within PMIN and
-// PMAX, into PEST, FBEST, IERR, NITER and the history. The caller sets NVERT
-// and TRACE. The first form reads no dialog, for a simulation on a worker's
-// copies.
+// The fit of every estimation: the best of kEstimationSearches searches of
+// FUNC over the whole parameter vector, each with NVERT vertices from GUESS
+// with the spreads DELTA, within PMIN and PMAX, into PEST, FBEST, IERR,
+// NITER and the history, which are all the winning search's; one console
+// line when a later search wins. The caller sets NVERT and TRACE. The first
+// form reads no dialog, for a simulation on a worker's copies.
 void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console);
 void fit_whole_vector(AnalysisState& s, Context& ctx);
 

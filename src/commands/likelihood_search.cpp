@@ -7,7 +7,8 @@ namespace tess {
 
 OptimiserResult search_likelihood(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console,
                                   int N, const double* X0, const double* DELTA, const double* XMIN,
-                                  const double* XMAX, OptimisationHistory& history) {
+                                  const double* XMAX, OptimisationHistory& history,
+                                  const SearchControl& control) {
   ConsoleTrace trace(console);
   auto objective = [&s, &trace](const double* p) { return FUNC(s, p, &trace); };
   const OptimiserProblem problem{.objective = objective,
@@ -18,7 +19,8 @@ OptimiserResult search_likelihood(AnalysisState& s, OptimiserWork& optimiser, Cl
                                  .XMIN = XMIN,
                                  .XMAX = XMAX,
                                  .clock = clock,
-                                 .trace = s.TRACE ? &trace : nullptr};
+                                 .trace = s.TRACE ? &trace : nullptr,
+                                 .control = control};
   OptimiserResult found{.history = history};
   COMPLEXOPT(optimiser, problem, found);
   return found;

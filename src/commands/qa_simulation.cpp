@@ -92,7 +92,7 @@ SimulationResult simulate(const SimulationInputs& in, SimulationWork& w, int isi
   fit_whole_vector(s, w.optimiser, in.clock, console);
 
   s.MODE = 4;
-  limit_search(s, in.grid, w.optimiser, in.clock, console);
+  limit_search(s, in.grid, w.optimiser, in.clock, console, /*early_stops=*/true);
 
   for (int k = 1; k <= np; ++k) console.line(edit_line(kSolutionLine, {k, s.PEST(k), s.LCL(k), s.UCL(k)}));
   w.finish(r);

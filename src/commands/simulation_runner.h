@@ -32,13 +32,22 @@ struct SimulationResult {
 // state and optimiser storage as they are when the run starts, and the
 // lines of the simulation under way.
 struct SimulationWork {
-  SimulationWork(const AnalysisState& s, const OptimiserWork& o) : state(s), optimiser(o) {}
+  SimulationWork(const AnalysisState& s, const OptimiserWork& o)
+      : state(s), optimiser(o), start_generator(o.uniform) {}
   AnalysisState state;
   OptimiserWork optimiser;
   CaptureConsole console;
+  // The optimiser's generator as the run found it. The clock readings 0.00
+  // and 0.01 continue or restart it instead of reseeding it, so a
+  // simulation that began from where the worker's last one left it would
+  // hang on which worker ran what.
+  UniformGenerator start_generator;
 
-  // Before a simulation: no lines yet.
-  void begin() { console.lines.clear(); }
+  // Before a simulation: no lines yet, the generator as the run found it.
+  void begin() {
+    console.lines.clear();
+    optimiser.uniform = start_generator;
+  }
   // After it: what it wrote of the state, its lines moved out, into r.
   void finish(SimulationResult& r);
 };

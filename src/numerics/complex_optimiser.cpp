@@ -115,9 +115,12 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
     history.HIST(0, k, 2) = 0;
   }
 
-  // Seed from the clock at every call; the value drawn is discarded.
-  const LocalTime now = problem.clock.now();
-  w.uniform.next(now.second * 100 + now.hundredths);
+  // Seed from the clock, unless the caller continues the generator; the
+  // value drawn is discarded.
+  if (problem.control.seed_from_clock) {
+    const LocalTime now = problem.clock.now();
+    w.uniform.next(now.second * 100 + now.hundredths);
+  }
 
   // Start complex, parameter by parameter; draws are used in single precision.
   // A start coordinate outside its bounds is held 1e-6 inside them, as a
@@ -188,7 +191,7 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
     full_scan(w, NV, N);
     fb = w.FV(w.IBEST);
     fw = w.FV(w.IWORST);
-    if (converged(w, N, fb, fw)) {
+    if (converged(w, N, fb, fw) || (problem.control.stop_at && fb <= *problem.control.stop_at)) {
       w.converged = true;
       break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 // COMPLEXOPT: Box's bounded complex method, the program's one minimiser.
+#include <optional>
+
 #include "model/farray.h"
 #include "model/function_ref.h"
 #include "model/optimisation_history.h"
@@ -19,9 +21,9 @@ inline constexpr int MAXHISTROWS = 201;
 
 // Working storage of one optimiser; every call writes it before reading it.
 // The generator of the random start complex is the optimiser's own: the
-// clock reseeds it at every call (the seeding arguments 0 and 1 carry on
-// from the call before), and no other draw, the simulated data's in
-// particular, hangs on a clock reading.
+// clock reseeds it at every call that asks for it (the seeding arguments 0
+// and 1 carry on from the call before), and no other draw, the simulated
+// data's in particular, hangs on a clock reading.
 struct OptimiserWork {
   UniformGenerator uniform;
   FArray2<double, 1, 6, 1, MAXVERT> XC;  // XC(i, j): coordinate i of vertex j
@@ -38,11 +40,25 @@ struct OptimiserWork {
 // The objective: the N coordinates of one vertex (pointer to coordinate 1).
 using Objective = FunctionRef<double(const double*)>;
 
+// How a search starts and ends besides its problem. By default the clock
+// reseeds the start complex's generator and the search runs until it
+// converges or reaches the iteration limit.
+struct SearchControl {
+  // Off for a further search of the same problem: within one clock tick a
+  // reseeded search would repeat the first draw for draw, so it continues
+  // the generator where the last call left it.
+  bool seed_from_clock = true;
+  // Set when the caller only needs to know whether the minimum lies at or
+  // below this value: the search ends in the first iteration whose best
+  // value is there (IERR(0) 0), since the best value never rises.
+  std::optional<double> stop_at;
+};
+
 // What a search is asked: the minimum of `objective` over N coordinates,
 // from a start complex of NV vertices around X0 spread by DELTA, within XMIN
-// and XMAX (each points at element 1 of N values). The clock reseeds the
-// start complex's generator at every call; `trace` (nullptr while TRACE is
-// off) sees the start complex and every iteration.
+// and XMAX (each points at element 1 of N values), started and ended as
+// `control` says; `trace` (nullptr while TRACE is off) sees the start
+// complex and every iteration.
 struct OptimiserProblem {
   Objective objective;
   int NV = 0;
@@ -53,6 +69,7 @@ struct OptimiserProblem {
   const double* XMAX = nullptr;
   Clock& clock;
   OptimiserTrace* trace = nullptr;
+  SearchControl control{};
 };
 
 // What a search leaves: the best vertex XBEST(1..N) and its value, the flags

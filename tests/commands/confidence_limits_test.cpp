@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -467,6 +469,72 @@ TEST_F(SampleLimits, LimitsMeetTheTargetOnModelB) {
       const double fbest = found.FBEST;
       EXPECT_LE(std::fabs(fbest - target), double(0.01f)) << K << " " << side;
       s.KFIX = 0;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+// A bisection optimisation that is not its side's last decides its step as
+// soon as it is at or below the target; stopping it there changes no limit
+// and no flag.
+TEST(LimitSearchEarlyStops, SameLimitsAndFlags) {
+  for (char model : {'A', 'B', 'C', 'D', 'E'}) {
+    for (int hundredths : {0, 1, 37}) {
+      test::Environment env;
+      env.clock.time.hundredths = hundredths;
+      env.start_form(model - 'A' + 1);
+      env.dialog.user_paste(id::GRID_DATA, 1, 1, test::sample_data(model));
+      env.dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters(model));
+      env.state.MODE = 1;
+      ESTIMATE(env.state, env.ctx);
+      env.state.MODE = 4;
+      const LimitGrid grid = read_limit_grid(env.dialog);
+      AnalysisState full = env.state, early = env.state;
+      OptimiserWork full_work = env.optimiser, early_work = env.optimiser;
+      limit_search(full, grid, full_work, env.clock, env.console, false);
+      limit_search(early, grid, early_work, env.clock, env.console, true);
+      EXPECT_EQ(early.LCL, full.LCL) << model << " " << hundredths;
+      EXPECT_EQ(early.UCL, full.UCL) << model << " " << hundredths;
+      EXPECT_EQ(early.LCLFLAG, full.LCLFLAG) << model << " " << hundredths;
+      EXPECT_EQ(early.UCLFLAG, full.UCLFLAG) << model << " " << hundredths;
+    }
+  }
+}
+
+// On a ModelE set with a second minimum one reduced optimisation of the
+// lower limit of logLCInt could fall into the other basin, and the limit
+// with it; a second search of one that ends above the target keeps every
+// limit in place.
+TEST(LimitSearchFurtherSearch, SameLimitsAtEveryClockReading) {
+  test::Environment env;
+  env.start_form(5);
+  std::ifstream in(std::string(TESS_TEST_DATA) + "/modelE-second-minimum-data.tsv");
+  std::string header;
+  std::getline(in, header);
+  std::ostringstream rest;
+  rest << in.rdbuf();
+  env.dialog.user_paste(id::GRID_DATA, 1, 1, rest.str());
+  env.dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters('E'));
+  env.state.MODE = 1;
+  ESTIMATE(env.state, env.ctx);
+  const AnalysisState fitted = env.state;
+  const double lcl3 = 1.579944, ucl3 = 1.692276;
+  for (int r = 0; r < 40; ++r) {
+    env.state = fitted;
+    env.clock.time.second = r / 100;
+    env.clock.time.hundredths = r % 100;
+    env.state.MODE = 2;
+    CLCALC(env.state, env.ctx);
+    EXPECT_NEAR(env.state.LCL(3), lcl3, 2e-6) << r;
+    EXPECT_NEAR(env.state.UCL(3), ucl3, 2e-6) << r;
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_EQ(env.state.LCLFLAG(k, 0), 0) << k << " " << r;
+      EXPECT_EQ(env.state.UCLFLAG(k, 0), 0) << k << " " << r;
     }
   }
 }

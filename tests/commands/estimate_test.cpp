@@ -472,13 +472,16 @@ TEST_F(EstimateTest, EmptyParmMaxCellEntersAsNotSet) {
   EXPECT_EQ(lines()[42].substr(3 + 5 + 4 * 12), " ***Convergence Error");
 }
 
-// Guesses at which the likelihood is infinite; at this clock reading every
-// start vertex is too, so the search never sees a finite value. That is no
-// convergence, and the window and the console say so.
+// Guesses at which the likelihood is infinite, with spreads so small that
+// every start vertex of every search is too, so none sees a finite value.
+// That is no convergence, and the window and the console say so.
 TEST_F(EstimateTest, ASearchWithNoFiniteValueIsNotConverged) {
   load_sample('B');
   const char* guesses[] = {"1.582636", "2.592177", "0.562130", "0.074365"};
-  for (int r = 1; r <= 4; ++r) ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_PARMS, 1, r, guesses[r - 1]));
+  for (int r = 1; r <= 4; ++r) {
+    ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_PARMS, 1, r, guesses[r - 1]));
+    ASSERT_TRUE(env.dialog.user_set_cell(id::GRID_PARMS, 2, r, "1e-9"));
+  }
   env.clock.time.second = 0;
   env.clock.time.hundredths = 24;
   estimate();

@@ -443,7 +443,11 @@ struct ParallelCase {
 class SimulationOnWorkers : public ::testing::TestWithParam<ParallelCase> {};
 
 struct ObservedRun {
-  ObservedRun(const ParallelCase& c, int workers) {
+  ObservedRun(const ParallelCase& c, int workers, int hundredths = -1) {
+    if (hundredths >= 0) {
+      env.clock.time.second = 0;
+      env.clock.time.hundredths = hundredths;
+    }
     env.start_form(c.modopt);
     env.dialog.user_paste(id::GRID_DATA, 1, 1, test::sample_data(c.model));
     env.dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters(c.model));
@@ -487,6 +491,26 @@ TEST_P(SimulationOnWorkers, ShowsWhatOneWorkerShows) {
   std::set<std::vector<double>> estimates;
   for (const AnalysisState& st : one.states) estimates.emplace(st.PEST.at(1), st.PEST.at(1) + st.NPARM);
   EXPECT_EQ(estimates.size(), static_cast<std::size_t>(c.nsim));
+}
+
+// At 0.00 every search continues the optimiser's generator and at 0.01
+// restarts it from its last seed, instead of reseeding it: each simulated
+// data set still starts it where the run found it, so no result hangs on
+// which worker ran what before.
+TEST_P(SimulationOnWorkers, ShowsWhatOneWorkerShowsAtTheSeedingArgumentsZeroAndOne) {
+  const ParallelCase& c = GetParam();
+  if (c.modopt == 2) GTEST_SKIP() << "ModelA and ModelE cover both parameter counts";
+  for (int hundredths : {0, 1}) {
+    const ObservedRun one(c, 1, hundredths);
+    const ObservedRun many(c, c.workers, hundredths);
+    EXPECT_EQ(many.env.console.lines, one.env.console.lines) << hundredths;
+    EXPECT_TRUE(test::same_grid(many.env.dialog.grid(id::GRID_PARMS), one.env.dialog.grid(id::GRID_PARMS)));
+    ASSERT_EQ(many.states.size(), one.states.size());
+    for (std::size_t i = 0; i < one.states.size(); ++i)
+      EXPECT_TRUE(test::same_state(many.states[i], one.states[i]))
+          << hundredths << " after simulation " << i + 1;
+    EXPECT_EQ(many.env.optimiser.uniform.state(), one.env.optimiser.uniform.state());
+  }
 }
 
 const ParallelCase kParallelCases[] = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -38,7 +39,7 @@ struct Search : OptimisationHistory {
 
   template <class F>
   void run(F f, int NV, const Point& X0, const Point& DELTA, const Point& XMIN, const Point& XMAX,
-           bool trace = false) {
+           bool trace = false, const SearchControl& control = {}) {
     const int N = static_cast<int>(X0.size());
     auto objective = [&](const double* x) {
       evaluated.emplace_back(x, x + N);
@@ -53,7 +54,8 @@ struct Search : OptimisationHistory {
                                    .XMIN = XMIN.data(),
                                    .XMAX = XMAX.data(),
                                    .clock = clock,
-                                   .trace = trace ? &lines : nullptr};
+                                   .trace = trace ? &lines : nullptr,
+                                   .control = control};
     // What the search must overwrite goes in as it stands.
     OptimiserResult result{.FBEST = FBEST, .IERR = IERR, .NITER = NITER, .history = *this};
     for (int i = 1; i <= 6; ++i) result.XBEST(i) = XBEST[i - 1];
@@ -614,6 +616,59 @@ TEST(ComplexOptimiser, FixedClockGivesTheSameSearch) {
   EXPECT_NE(c->evaluated[1], a->evaluated[1]);
   EXPECT_NEAR(c->XBEST[0], 0.7, 1e-5);
   EXPECT_NEAR(c->XBEST[1], -0.25, 1e-5);
+}
+
+TEST(ComplexOptimiser, FurtherSearchContinuesTheGenerator) {
+  auto s = make_search();
+  auto f = [](const double* x) { return sum_of_squares(x, 2); };
+  s->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1});
+  const std::vector<Point> first(s->evaluated.begin(), s->evaluated.begin() + 10);
+  s->evaluated.clear();
+  s->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1}, false, {.seed_from_clock = false, .stop_at = {}});
+  // No clock reading: the start draws follow the first search's, so the
+  // complex is another one, around the same start point.
+  EXPECT_EQ(s->evaluated[0], first[0]);
+  for (std::size_t j = 1; j < 10; ++j) EXPECT_NE(s->evaluated[j], first[j]) << j;
+  UniformGenerator g;
+  g.next(3025);
+  for (int i = 0; i < 2 * 2 * 9; ++i) g.next(0);
+  EXPECT_EQ(s->work.uniform.state(), g.state());
+  // A reseeded search, within the same clock tick, repeats the first.
+  s->evaluated.clear();
+  s->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1});
+  EXPECT_EQ(std::vector<Point>(s->evaluated.begin(), s->evaluated.begin() + 10), first);
+}
+
+TEST(ComplexOptimiser, StopsOnceItsBestIsAtTheTarget) {
+  auto f = [](const double* x) {
+    return (x[0] - 0.7) * (x[0] - 0.7) + 3 * (x[1] + 0.25) * (x[1] + 0.25) + 1;
+  };
+  auto full = make_search();
+  full->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1});
+  ASSERT_EQ(full->IERR(0), 0);
+
+  // The same path, cut short in the first iteration whose best value is at
+  // or below the target; the best value never rises, so the full search
+  // ends there too.
+  auto early = make_search();
+  early->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1}, false, {.seed_from_clock = true, .stop_at = 1.01});
+  EXPECT_EQ(early->IERR(0), 0);
+  EXPECT_LE(early->FBEST, 1.01);
+  EXPECT_GT(early->FBEST, full->FBEST);
+  EXPECT_LT(early->NITER, full->NITER);
+  ASSERT_LT(early->evaluated.size(), full->evaluated.size());
+  EXPECT_TRUE(std::equal(early->evaluated.begin(), early->evaluated.end(), full->evaluated.begin()));
+  EXPECT_EQ(early->HISTITER(early->NHIST), early->NITER);
+  EXPECT_EQ(early->HISTBEST(early->NHIST), early->FBEST);
+  for (int j = 1; j < early->NHIST; ++j) EXPECT_GT(early->HISTBEST(j), 1.01) << j;
+
+  // A target below the minimum is never met: the search is the full one.
+  auto unmet = make_search();
+  unmet->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1}, false, {.seed_from_clock = true, .stop_at = 0.99});
+  EXPECT_EQ(unmet->evaluated, full->evaluated);
+  EXPECT_EQ(unmet->FBEST, full->FBEST);
+  EXPECT_EQ(unmet->NITER, full->NITER);
+  EXPECT_EQ(unmet->IERR, full->IERR);
 }
 
 // ---- A smooth minimum ----
