@@ -1,6 +1,7 @@
 #include "commands/confidence_limits.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "commands/command_constants.h"
 #include "commands/likelihood_search.h"
@@ -31,6 +32,13 @@ const double kAtBound = double(0.001f);       // relative distance of an estimat
 const double kNearTarget = double(0.01f);     // a bisection this close to the target is clean
 constexpr double kBracketWidth = 1e-6;
 constexpr int kSteps = 10;
+// Where only the side of the target matters, the further search of an
+// optimisation that ended above it asks only whether it can get below: once
+// its complex has settled above the target, its values spread by under 1%
+// of their distance above it, the answer is no. That halves its cost and
+// changed no simulated limit on the samples or on data with a second
+// minimum.
+constexpr double kSettledAbove = 0.01;
 constexpr int kHalvings = 20;
 
 // The first integer of the step line: 7 until the search has written a
@@ -116,11 +124,16 @@ void Search::optimise(bool sides_last) {
     s_.NITER = found.NITER;
   };
   take(search());
+  std::fprintf(stderr, "OPT %d %d %d %d\n", s_.MODE, sides_last ? 1 : 0, s_.NITER,
+               w_.OTHLIKE > s_.CLLIKETARGET ? 1 : 0);
   if (!(w_.OTHLIKE > s_.CLLIKETARGET)) return;
   // Its draws are borrowed, as the estimation's later searches' are.
   const UniformGenerator after_first = optimiser_.uniform;
   control.seed_from_clock = false;
+  if (control.stop_at) control.settled_above = kSettledAbove;
   const OptimiserResult again = search();
+  std::fprintf(stderr, "AGAIN %d %d %d %d\n", s_.MODE, sides_last ? 1 : 0, again.NITER,
+               again.FBEST > s_.CLLIKETARGET ? 1 : 0);
   optimiser_.uniform = after_first;
   if (lower_by_margin(again.FBEST, w_.OTHLIKE)) take(again);
 }
@@ -159,7 +172,9 @@ SideResult Search::side(int K, Side side) {
   for (int j = 1; j <= kSteps; ++j) {
     s_.CLVALUE = static_cast<double>(j) * w_.CLSTEP + s_.PEST(K);
     w_.OTHSTART = w_.OTHBEST;
-    optimise();
+    // A step decides only whether it crosses the target; the tenth is the
+    // side's last when none does.
+    optimise(j == kSteps);
     if (step_lines())
       write(kStepLine, {w_.counter, dir, j, s_.CLVALUE, w_.OTHSTART(1), w_.OTHSTART(2), w_.OTHSTART(3),
                         w_.OTHBEST(1), w_.OTHBEST(2), w_.OTHBEST(3), w_.OTHLIKE, w_.CLIERR(0), w_.CLIERR(1),

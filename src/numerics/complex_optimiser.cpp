@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace tess {
@@ -138,16 +139,30 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
     if (trace) trace->start(i, x0(i), delta(i), xmin(i), xmax(i));
   }
 
-  for (int j = 1; j <= NV; ++j) {
+  // A caller that asks only whether the minimum lies at or below a value
+  // has its answer from the first start vertex there (the draws are all
+  // made by now, so the generator moves on as in a full search).
+  const std::optional<double>& stop_at = problem.control.stop_at;
+  int answered_by = 0;
+  for (int j = 1; j <= NV && answered_by == 0; ++j) {
     evaluate(j);
     if (trace) trace->vertex(j, w.FV(j), coordinates(j));
+    if (stop_at && w.FV(j) <= *stop_at) answered_by = j;
   }
-  full_scan(w, NV, N);
 
   double fb = 0, fw = 0;
   w.converged = false;
-  w.ITER = 1;
-  for (;;) {
+  w.ITER = answered_by != 0 ? 0 : 1;
+  if (answered_by != 0) {
+    // That vertex alone stands for the complex.
+    w.IBEST = w.IWORST = answered_by;
+    for (int i = 1; i <= N; ++i) w.IMINP(i) = w.IMAXP(i) = answered_by;
+    fb = fw = w.FV(answered_by);
+    w.converged = true;
+  } else {
+    full_scan(w, NV, N);
+  }
+  while (answered_by == 0) {
     if (trace) trace->iteration(w.ITER, w.IBEST, w.FV(w.IBEST), coordinates(w.IBEST));
 
     // Centroid of all vertices but the worst, summed in ascending order.
@@ -191,7 +206,8 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
     full_scan(w, NV, N);
     fb = w.FV(w.IBEST);
     fw = w.FV(w.IWORST);
-    if (converged(w, N, fb, fw) || (problem.control.stop_at && fb <= *problem.control.stop_at)) {
+    if (converged(w, N, fb, fw) || (stop_at && fb <= *stop_at) ||
+        (stop_at && fb > *stop_at && fw - fb < problem.control.settled_above * (fb - *stop_at))) {
       w.converged = true;
       break;
     }

@@ -52,6 +52,9 @@ struct SearchControl {
   // below this value: the search ends in the first iteration whose best
   // value is there (IERR(0) 0), since the best value never rises.
   std::optional<double> stop_at;
+  // With stop_at: also end once the complex has settled above it, its
+  // values spread by less than this fraction of their distance above it.
+  double settled_above = 0;
 };
 
 // What a search is asked: the minimum of `objective` over N coordinates,

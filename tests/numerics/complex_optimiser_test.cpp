@@ -671,6 +671,49 @@ TEST(ComplexOptimiser, StopsOnceItsBestIsAtTheTarget) {
   EXPECT_EQ(unmet->IERR, full->IERR);
 }
 
+// A start vertex at or below the target answers at once: the start draws
+// are all made, so the generator moves on as after any search.
+TEST(ComplexOptimiser, AStartVertexAtTheTargetAnswersAtOnce) {
+  auto f = [](const double* x) { return sum_of_squares(x, 2); };
+  auto s = make_search();
+  s->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1}, false, {.seed_from_clock = true, .stop_at = 10.0});
+  ASSERT_EQ(s->evaluated.size(), 1u);
+  EXPECT_EQ(s->evaluated[0], kX0);
+  EXPECT_EQ(s->NITER, 0);
+  EXPECT_EQ(s->IERR(0), 0);
+  EXPECT_EQ(s->XBEST[0], kX0[0]);
+  EXPECT_EQ(s->XBEST[1], kX0[1]);
+  EXPECT_EQ(s->FBEST, f(kX0.data()));
+  ASSERT_EQ(s->NHIST, 1);
+  EXPECT_EQ(s->HISTITER(1), 0);
+  EXPECT_EQ(s->HIST(1, 1, 1), kX0[0]);
+  EXPECT_EQ(s->HIST(1, 2, 2), kX0[1]);
+  UniformGenerator g;
+  g.next(3025);
+  for (int i = 0; i < 2 * 9; ++i) g.next(0);
+  EXPECT_EQ(s->work.uniform.state(), g.state());
+}
+
+// Asked only whether it gets below a target under its minimum, a search may
+// end once its complex has settled above it; the path up to there is the
+// full search's.
+TEST(ComplexOptimiser, EndsOnceSettledAboveTheTarget) {
+  auto f = [](const double* x) {
+    return (x[0] - 0.7) * (x[0] - 0.7) + 3 * (x[1] + 0.25) * (x[1] + 0.25) + 1;
+  };
+  auto full = make_search();
+  full->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1});
+  auto settled = make_search();
+  settled->run(f, 10, kX0, kDelta, {-1, -1}, {1, 1}, false,
+               {.seed_from_clock = true, .stop_at = 0.5, .settled_above = 0.01});
+  ASSERT_LT(settled->evaluated.size(), full->evaluated.size());
+  EXPECT_TRUE(std::equal(settled->evaluated.begin(), settled->evaluated.end(), full->evaluated.begin()));
+  EXPECT_GT(settled->FBEST, 0.5);
+  EXPECT_LT(settled->FBEST - 1, 0.01 * 0.5);
+  const int last = settled->NHIST;
+  EXPECT_LT(settled->HISTWORST(last) - settled->HISTBEST(last), 0.01 * (settled->HISTBEST(last) - 0.5));
+}
+
 // ---- A smooth minimum ----
 
 TEST(ComplexOptimiser, FindsAQuadraticMinimum) {
