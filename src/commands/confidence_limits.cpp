@@ -1,7 +1,6 @@
 #include "commands/confidence_limits.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "commands/command_constants.h"
 #include "commands/likelihood_search.h"
@@ -124,16 +123,12 @@ void Search::optimise(bool sides_last) {
     s_.NITER = found.NITER;
   };
   take(search());
-  std::fprintf(stderr, "OPT %d %d %d %d\n", s_.MODE, sides_last ? 1 : 0, s_.NITER,
-               w_.OTHLIKE > s_.CLLIKETARGET ? 1 : 0);
   if (!(w_.OTHLIKE > s_.CLLIKETARGET)) return;
   // Its draws are borrowed, as the estimation's later searches' are.
   const UniformGenerator after_first = optimiser_.uniform;
   control.seed_from_clock = false;
   if (control.stop_at) control.settled_above = kSettledAbove;
   const OptimiserResult again = search();
-  std::fprintf(stderr, "AGAIN %d %d %d %d\n", s_.MODE, sides_last ? 1 : 0, again.NITER,
-               again.FBEST > s_.CLLIKETARGET ? 1 : 0);
   optimiser_.uniform = after_first;
   if (lower_by_margin(again.FBEST, w_.OTHLIKE)) take(again);
 }
