@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -429,6 +430,54 @@ TEST_P(Simulation, ThreeParameterFormUsesRowsOneToThree) {
   EXPECT_EQ(s.SIMCOUNT(4), 0);
   EXPECT_EQ(s.SIMAVG(4), 0);
 }
+
+// The further searches of the estimates and the limits, and the early ends
+// of the simulation's limit steps, change nothing for forms A to D: the
+// coverage counts and averages of 20 simulations at a fixed clock are those
+// of a single search each, digit for digit.
+struct CoverageCase {
+  char model;
+  int modopt;
+  int counts[4];
+  double averages[4];
+};
+
+const CoverageCase kCoverageCases[] = {
+    {'A', 1, {19, 18, 15, 0}, {1.4931506977427516, 0.41035842262597844, 0.098914930793071468, 0}},
+    {'B',
+     2,
+     {19, 19, 20, 16},
+     {2.004267280678278, 1.117284719012887, -0.57368639903274865, 0.07228367523958136}},
+    {'C',
+     3,
+     {19, 19, 19, 16},
+     {2.3304117801239168, -3.1276031125453287, -0.0035711504323720084, 0.071155816689524351}},
+    {'D',
+     4,
+     {19, 17, 20, 16},
+     {2.0254050242946522, 0.48061764542835361, -0.433877448778069, 0.075820238342183779}},
+};
+
+class SimulationCoverageOfOneSearch : public ::testing::TestWithParam<CoverageCase> {};
+
+TEST_P(SimulationCoverageOfOneSearch, IsUnchanged) {
+  const CoverageCase& c = GetParam();
+  auto env = std::make_unique<test::Environment>();
+  env->start_form(c.modopt);
+  env->dialog.user_paste(id::GRID_DATA, 1, 1, test::sample_data(c.model));
+  env->dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters(c.model));
+  env->state.MODE = 1;
+  ESTIMATE(env->state, env->ctx);
+  env->state.NSIM = 20;
+  QASIM(env->state, env->ctx);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(env->state.SIMCOUNT(k), c.counts[k - 1]) << k;
+    EXPECT_EQ(env->state.SIMAVG(k), c.averages[k - 1]) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SimulationCoverageOfOneSearch, ::testing::ValuesIn(kCoverageCases),
+                         [](const auto& info) { return std::string("Model") + info.param.model; });
 
 // With a fixed clock, a run on several workers shows and leaves exactly what
 // a run on one shows and leaves: every console line, every cell of the
