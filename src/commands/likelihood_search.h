@@ -14,9 +14,10 @@ namespace tess {
 // random complex can settle in one of them, or close on a kink before it
 // has moved along it to the minimum. So the estimate is the best of this
 // many independent searches from the guesses, the first reseeded from the
-// clock, the others continuing its generator. Three left 4.8% of ModelE
-// fits of simulated data above the best minimum found, five 2.3% (most of
-// them by less than 1e-4), against 13% for one search.
+// clock, the others continuing its generator. On a ModelE data set with a
+// second minimum, three searches still missed the best one in 1.6% of clock
+// readings and five in 0.1%; on simulated ModelE data five leave 0.2% of
+// fits more than 1e-4 above the best minimum found.
 inline constexpr int kEstimationSearches = 5;
 
 // A later search replaces the result so far only when its likelihood is
