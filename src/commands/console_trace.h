@@ -1,6 +1,7 @@
 #pragma once
-// The trace lines of a search on a console, in the edit formats the program
-// has always written them in.
+// The trace lines of a search on a console, each in its fixed edit format:
+// the optimiser's and the likelihood's lines are read column by column, so
+// their widths and decimals are part of what they say.
 #include <span>
 
 #include "numerics/search_trace.h"

@@ -46,7 +46,8 @@ std::string counts_line(const FArray<int, 1, 4>& c, int n) {
 
 std::string stats_for_z_line(double count, double sum, double sumsq) {
   const double mean = sum / count;
-  // (sumsq - mean^2) / count, as the line has always shown it.
+  // The fifth value is (sumsq - mean^2) / count, not the variance
+  // sumsq / count - mean^2: the line's readers compare it digit for digit.
   return edit_line(kStatsLine, {count, sum, sumsq, mean, (sumsq - mean * mean) / count});
 }
 

@@ -3,8 +3,9 @@
 // inches; a band spans its full width, has a height h and its top at BTOP,
 // counted in inches upward from the bottom of the page picture. Every
 // position and height is single precision, and every quotient and
-// difference is formed in single precision, because the printed layout has
-// always been computed that way.
+// difference is formed in single precision: the printed positions (and the
+// band position on the console) are single-precision values, and double
+// arithmetic would move some of them by a rounding step.
 #include <string_view>
 
 #include "toolkit/graphics.h"

@@ -8,7 +8,7 @@
 namespace tess {
 namespace {
 
-// Pinned values: the null model has always computed its density as
+// Pinned values: the null model computes its density as
 // exp(-(d * d) / (2 sd sd)) / (sqrt(pi + pi) sd), the likelihood as
 // exp(d * d / -(2 sd sd)) / (sd sqrt(pi + pi)); both orders give these bits.
 struct DensityCase {

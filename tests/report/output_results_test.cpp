@@ -31,8 +31,8 @@ struct OutputResultsTest : ::testing::Test {
   }
 };
 
-// The band tops of both pages, formed in single precision as the printer
-// has always laid them out.
+// The band tops of both pages, formed in single precision, as the report's
+// layout adds them up, so the expected positions carry the same rounding.
 struct BandTops {
   float page_top = 9.5f;
   float header = (9.5f - 0.2f) - 0.5f;
