@@ -112,8 +112,8 @@ std::string form_name(const AnalysisState& s, const Dialog& dialog) {
   return "the model form";
 }
 
-void check_data_set(const AnalysisState& s, const Dialog& dialog, std::vector<std::string>& problems) {
-  const DataSetScan scan = scan_data_set(dialog);
+void check_data_set(const AnalysisState& s, const Dialog& dialog, const DataSetScan& scan,
+                    std::vector<std::string>& problems) {
   const int needed = s.NPARM + 1;
   if (scan.points >= needed) return;
   std::string p = "Data Set: " + std::to_string(scan.points) + (scan.points == 1 ? " point" : " points") +
@@ -133,9 +133,8 @@ std::string shown(double v, std::string_view format) { return trimmed(edit_line(
 // estimates were fitted to; else what differs and what to do, to follow
 // "...the estimates of ModelB, ". The grid is compared as READDATA would read
 // it, without reading it.
-std::string data_change(const AnalysisState& s, const Dialog& dialog) {
+std::string data_change(const AnalysisState& s, const Dialog& dialog, const DataSetScan& scan) {
   const FitRecord& f = s.fitted;
-  const DataSetScan scan = scan_data_set(dialog);
   const auto points = [](int n) { return std::to_string(n) + (n == 1 ? " point" : " points"); };
   if (scan.points != f.ndata)
     return "but the Data Set now holds " + points(scan.points) + " and they were made on " + points(f.ndata) +
@@ -178,8 +177,8 @@ void check_estimates_within_bounds(const AnalysisState& s, const Dialog& dialog,
 
 // An estimation of the current form, with a finite likelihood, on the data
 // the grid shows.
-void check_estimate(const AnalysisState& s, const Dialog& dialog, std::string_view command,
-                    std::vector<std::string>& problems) {
+void check_estimate(const AnalysisState& s, const Dialog& dialog, const DataSetScan& scan,
+                    std::string_view command, std::vector<std::string>& problems) {
   const std::string lead = std::string(command) + " works around the estimates of " + form_name(s, dialog);
   const FitRecord& f = s.fitted;
   if (f.form == 0 || f.form != s.MODOPT) {
@@ -192,7 +191,7 @@ void check_estimate(const AnalysisState& s, const Dialog& dialog, std::string_vi
                        "a fit. Check the Data Set and the bounds, then run Estimate Parameters again.");
     return;
   }
-  if (const std::string changed = data_change(s, dialog); !changed.empty())
+  if (const std::string changed = data_change(s, dialog, scan); !changed.empty())
     problems.push_back(lead + ", " + changed);
 }
 
@@ -216,13 +215,13 @@ bool estimate_is_current(const AnalysisState& s) {
 std::string estimate_refusal(const AnalysisState& s, const Dialog& dialog) {
   std::vector<std::string> problems;
   check_parameter_rows(s, dialog, true, problems);
-  check_data_set(s, dialog, problems);
+  check_data_set(s, dialog, scan_data_set(dialog), problems);
   return refusal(kEstimate, problems);
 }
 
 std::string limits_refusal(const AnalysisState& s, const Dialog& dialog) {
   std::vector<std::string> problems;
-  check_estimate(s, dialog, kLimits, problems);
+  check_estimate(s, dialog, scan_data_set(dialog), kLimits, problems);
   check_parameter_rows(s, dialog, false, problems);
   // Bounds that are themselves wrong are named above, not compared.
   if (problems.empty()) check_estimates_within_bounds(s, dialog, problems);
@@ -231,9 +230,10 @@ std::string limits_refusal(const AnalysisState& s, const Dialog& dialog) {
 
 std::string simulation_refusal(const AnalysisState& s, const Dialog& dialog) {
   std::vector<std::string> problems;
-  check_estimate(s, dialog, kSimulation, problems);
+  const DataSetScan scan = scan_data_set(dialog);
+  check_estimate(s, dialog, scan, kSimulation, problems);
   check_parameter_rows(s, dialog, true, problems);
-  check_data_set(s, dialog, problems);
+  check_data_set(s, dialog, scan, problems);
   if (problems.empty()) check_estimates_within_bounds(s, dialog, problems);
   return refusal(kSimulation, problems);
 }

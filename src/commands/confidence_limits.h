@@ -26,9 +26,10 @@ LimitGrid read_limit_grid(Dialog& dialog);
 // other parameters at them and the flags of parameters 1..NPARM into s, KFIX
 // back to 0, GRAPHSHOWN set; its lines to `console`. Reads no dialog, so a
 // simulation can run it on a worker's copies. With `early_stops` (the
-// simulation's searches of simulated data, which write no bisection line) a
-// bisection optimisation that is not its side's last ends as soon as it is
-// at or below the target: its step is decided then.
+// simulation's searches of simulated data, which write no step or bisection
+// line) an optimisation that is not its side's last ends as soon as it is
+// known to lie at or below the target, and the further search of one that
+// ended above it once it has settled above: the step is decided then.
 void limit_search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock,
                   Console& console, bool early_stops = false);
 

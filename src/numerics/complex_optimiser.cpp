@@ -79,6 +79,16 @@ bool converged(const OptimiserWork& w, int N, double fb, double fw) {
   return true;
 }
 
+// Whether a complex with these best and worst values tells a caller that
+// asks only for the side of its target where the minimum lies: at or below
+// (the best value never rises), or settled above it.
+bool side_known(const SearchControl& c, double fb, double fw) {
+  if (!c.stop_at) return false;
+  const double target = *c.stop_at;
+  if (fb <= target) return true;
+  return fb > target && fw - fb < c.settled_above * (fb - target);
+}
+
 void history_row(const OptimiserWork& w, int N, double fb, double fw, OptimisationHistory& h) {
   const int row = ++h.NHIST;
   h.HISTITER(row) = w.ITER;
@@ -206,8 +216,7 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
     full_scan(w, NV, N);
     fb = w.FV(w.IBEST);
     fw = w.FV(w.IWORST);
-    if (converged(w, N, fb, fw) || (stop_at && fb <= *stop_at) ||
-        (stop_at && fb > *stop_at && fw - fb < problem.control.settled_above * (fb - *stop_at))) {
+    if (converged(w, N, fb, fw) || side_known(problem.control, fb, fw)) {
       w.converged = true;
       break;
     }

@@ -26,9 +26,9 @@ FormParameters form_parameters(const AnalysisState& s, int form) {
 }
 
 // The forms, each grouped in the one order that gives the published digits
-// (floating-point sums depend on their grouping); b is 10^x for the two forms
-// that need it. None is rewritten algebraically: form
-// 2 is not P1 plus a logarithm, form 4 not a difference of logarithms.
+// (floating-point sums depend on their grouping); b is 10^x for the two
+// forms that need it. None is rewritten algebraically: form 2 is not P1 plus
+// a logarithm, form 4 not a difference of logarithms.
 template <int Form>
 inline double form_value(const FormParameters& k, double x, double b) {
   if constexpr (Form == 1) {
