@@ -12,8 +12,6 @@
 
 #include "commands/estimate.h"
 #include "context/context.h"
-#include "model/analysis_state.h"
-#include "model/model_table.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
@@ -21,6 +19,8 @@
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
 #include "runtime/uniform.h"
+#include "state/analysis_state.h"
+#include "state/model_table.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/analysis_state.h"
-#include "model/model_table.h"
 #include "numerics/likelihood.h"
 #include "runtime/fp_mode.h"
+#include "state/analysis_state.h"
+#include "state/model_table.h"
 
 namespace {
 

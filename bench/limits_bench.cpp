@@ -7,9 +7,9 @@
 #include "commands/confidence_limits.h"
 #include "commands/estimate.h"
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "runtime/fp_mode.h"
 #include "sample_program.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 namespace {

@@ -17,10 +17,10 @@
 #include "commands/estimate.h"
 #include "commands/qa_simulation.h"
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "runtime/fp_mode.h"
 #include "runtime/ordered_parallel_map.h"
 #include "sample_program.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 namespace {

@@ -9,13 +9,13 @@
 
 #include "commands/estimate.h"
 #include "context/context.h"
-#include "model/analysis_state.h"
-#include "model/model_table.h"
 #include "numerics/complex_optimiser.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
+#include "state/analysis_state.h"
+#include "state/model_table.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
 

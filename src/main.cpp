@@ -1,11 +1,11 @@
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "numerics/complex_optimiser.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
 #include "runtime/uniform.h"
 #include "shell/main_program.h"
+#include "state/analysis_state.h"
 #include "toolkit/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 // command can run. They read the dialog and the state and change neither.
 #include <string>
 
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 #include "toolkit/dialog.h"
 
 namespace tess {

@@ -4,12 +4,12 @@
 
 #include "commands/command_constants.h"
 #include "commands/likelihood_search.h"
-#include "model/farray.h"
-#include "model/optimisation_history.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "state/farray.h"
+#include "state/optimisation_history.h"
 
 namespace tess {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 #include "context/context.h"
-#include "model/analysis_state.h"
-#include "model/farray.h"
 #include "numerics/complex_optimiser.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
+#include "state/analysis_state.h"
+#include "state/farray.h"
 #include "toolkit/dialog.h"
 
 namespace tess {

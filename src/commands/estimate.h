@@ -2,10 +2,10 @@
 #include <string>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "numerics/complex_optimiser.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 

@@ -1,11 +1,11 @@
 #pragma once
 // A search of the likelihood, as every estimation and every reduced
 // optimisation of the limits makes it.
-#include "model/analysis_state.h"
-#include "model/optimisation_history.h"
 #include "numerics/complex_optimiser.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
+#include "state/analysis_state.h"
+#include "state/optimisation_history.h"
 
 namespace tess {
 

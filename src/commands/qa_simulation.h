@@ -5,10 +5,10 @@
 #include "commands/confidence_limits.h"
 #include "commands/simulation_runner.h"
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 

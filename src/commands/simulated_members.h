@@ -15,10 +15,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "model/analysis_state.h"
-#include "model/member_count.h"
-#include "model/optimisation_history.h"
 #include "runtime/check.h"
+#include "state/analysis_state.h"
+#include "state/member_count.h"
+#include "state/optimisation_history.h"
 
 namespace tess {
 

@@ -12,11 +12,11 @@
 
 #include "commands/simulated_members.h"
 #include "context/context.h"
-#include "model/analysis_state.h"
-#include "model/farray.h"
-#include "model/function_ref.h"
 #include "numerics/complex_optimiser.h"
 #include "runtime/console.h"
+#include "state/analysis_state.h"
+#include "state/farray.h"
+#include "state/function_ref.h"
 
 namespace tess {
 

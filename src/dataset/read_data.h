@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
-#include "model/farray.h"
+#include "state/analysis_state.h"
+#include "state/farray.h"
 #include "toolkit/dialog.h"
 
 namespace tess {

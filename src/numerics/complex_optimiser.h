@@ -2,12 +2,12 @@
 // COMPLEXOPT: Box's bounded complex method, the program's one minimiser.
 #include <optional>
 
-#include "model/farray.h"
-#include "model/function_ref.h"
-#include "model/optimisation_history.h"
 #include "numerics/search_trace.h"
 #include "runtime/clock.h"
 #include "runtime/uniform.h"
+#include "state/farray.h"
+#include "state/function_ref.h"
+#include "state/optimisation_history.h"
 
 namespace tess {
 

@@ -2,8 +2,8 @@
 // The five model forms, the negative log-likelihood FUNC and the prediction
 // PREDICT. Both work on the analysis state; FUNC leaves in PT the vector it
 // evaluated last, PREDICT reads PT(1..3).
-#include "model/analysis_state.h"
 #include "numerics/search_trace.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "model/model_table.h"
 #include "report/bands.h"
 #include "runtime/edit_format.h"
+#include "state/model_table.h"
 
 namespace tess {
 namespace {

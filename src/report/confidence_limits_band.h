@@ -2,7 +2,7 @@
 #include <string>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 

@@ -1,6 +1,6 @@
 #include "report/graph_band.h"
 
-#include "dataset/plot_data.h"
+#include "graph/plot_data.h"
 #include "report/bands.h"
 
 namespace tess {

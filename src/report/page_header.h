@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 

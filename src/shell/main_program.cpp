@@ -9,13 +9,13 @@
 #include "commands/confidence_limits.h"
 #include "commands/estimate.h"
 #include "commands/qa_simulation.h"
-#include "dataset/plot_data.h"
 #include "dataset/read_data.h"
-#include "model/model_table.h"
+#include "graph/plot_data.h"
 #include "report/output_results.h"
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "shell/model_change.h"
+#include "state/model_table.h"
 
 namespace tess {
 namespace {

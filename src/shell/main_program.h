@@ -3,7 +3,7 @@
 #include <string>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 #include "toolkit/window.h"
 
 namespace tess {

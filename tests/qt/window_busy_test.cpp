@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "context/context.h"
-#include "dataset/plot_data.h"
-#include "model/analysis_state.h"
+#include "graph/plot_data.h"
 #include "numerics/complex_optimiser.h"
 #include "qt_test_support.h"
 #include "resources/ids.h"
 #include "runtime/uniform.h"
 #include "shell/main_program.h"
+#include "state/analysis_state.h"
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/graph_field.h"
 #include "toolkit/qt/grid_view.h"

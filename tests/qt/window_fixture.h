@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "numerics/complex_optimiser.h"
 #include "qt_test_support.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
+#include "state/analysis_state.h"
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/grid_view.h"
 #include "toolkit/qt/main_window.h"

@@ -10,12 +10,12 @@
 #include <map>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "numerics/complex_optimiser.h"
 #include "qt_test_support.h"
 #include "resources/ids.h"
 #include "runtime/uniform.h"
 #include "shell/main_program.h"
+#include "state/analysis_state.h"
 #include "support/environment.h"
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/graph_field.h"

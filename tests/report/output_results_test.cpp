@@ -8,7 +8,7 @@
 #include "report/confidence_limits_band.h"
 #include "report/data_summary.h"
 #include "report/graph_band.h"
-#include "report/optimisation_history.h"
+#include "report/history_band.h"
 #include "report/page_header.h"
 #include "report/parameter_summary.h"
 #include "report_state.h"

@@ -4,7 +4,7 @@
 // are made up but of the sizes a real fit gives.
 #include <cmath>
 
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 
 namespace tess::test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 #include "support/environment.h"
 #include "toolkit/graphics.h"
 #include "toolkit/recording_canvas.h"

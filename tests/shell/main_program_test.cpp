@@ -9,11 +9,11 @@
 #include "commands/confidence_limits.h"
 #include "commands/estimate.h"
 #include "commands/qa_simulation.h"
-#include "dataset/plot_data.h"
 #include "dataset/read_data.h"
-#include "model/model_table.h"
+#include "graph/plot_data.h"
 #include "report/output_results.h"
 #include "shell/shell_fixture.h"
+#include "state/model_table.h"
 
 namespace tess {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/plot_data.h"
+#include "graph/plot_data.h"
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "shell/main_program.h"

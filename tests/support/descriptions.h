@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/plot_data.h"
+#include "graph/plot_data.h"
 #include "support/environment.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/model_table.h"
+#include "state/model_table.h"
 
 namespace tess::test {
 

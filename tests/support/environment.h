@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "context/context.h"
-#include "model/analysis_state.h"
 #include "numerics/complex_optimiser.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
+#include "state/analysis_state.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
 #include "toolkit/recording_canvas.h"

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "commands/simulated_members.h"
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 #include "toolkit/dialog.h"
 
 namespace tess::test {

@@ -1,11 +1,11 @@
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
-#include "model/fixed_text.h"
-#include "model/model_table.h"
+#include "state/fixed_text.h"
+#include "state/model_table.h"
 
 namespace tess {
 namespace {

@@ -1,4 +1,4 @@
-#include "report/optimisation_history.h"
+#include "report/history_band.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "report/optimisation_history.h"
+#include "report/history_band.h"
 
 #include <array>
 
-#include "model/model_table.h"
 #include "report/bands.h"
+#include "state/model_table.h"
 
 namespace tess {
 namespace {

@@ -4,7 +4,7 @@
 // HIST(row, k, 2) are the smallest and the largest coordinate k over the
 // complex at that row. Row 0 holds zeros; rows above NHIST keep what an
 // earlier, longer search left there.
-#include "model/farray.h"
+#include "state/farray.h"
 
 namespace tess {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "context/context.h"
-#include "model/analysis_state.h"
+#include "state/analysis_state.h"
 
 namespace tess {
 

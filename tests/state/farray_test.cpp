@@ -1,4 +1,4 @@
-#include "model/farray.h"
+#include "state/farray.h"
 
 #include <gtest/gtest.h>
 

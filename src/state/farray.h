@@ -57,7 +57,7 @@ class FArray2 {
   bool operator==(const FArray2&) const = default;
 
  private:
-  std::array<T, static_cast<std::size_t>(n1 * n2)> d_{};
+  std::array<T, static_cast<std::size_t>(n1* n2)> d_{};
 };
 
 template <class T, int Lo1, int Hi1, int Lo2, int Hi2, int Lo3, int Hi3>
@@ -82,7 +82,7 @@ class FArray3 {
   static std::size_t index(int i, int j, int k) {
     return static_cast<std::size_t>((i - Lo1) + n1 * ((j - Lo2) + n2 * (k - Lo3)));
   }
-  std::array<T, static_cast<std::size_t>(n1 * n2 * n3)> d_{};
+  std::array<T, static_cast<std::size_t>(n1* n2* n3)> d_{};
 };
 
 // A 1-based view of a vector of values: P(1) .. P(n).

@@ -7,9 +7,9 @@
 // Start values: everything zero or false, but NSIM (1000).
 #include <limits>
 
-#include "model/farray.h"
-#include "model/fixed_text.h"
-#include "model/optimisation_history.h"
+#include "state/farray.h"
+#include "state/fixed_text.h"
+#include "state/optimisation_history.h"
 
 namespace tess {
 

@@ -1,11 +1,11 @@
-#include "model/member_count.h"
+#include "state/member_count.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/farray.h"
-#include "model/fixed_text.h"
+#include "state/farray.h"
+#include "state/fixed_text.h"
 
 namespace tess {
 namespace {

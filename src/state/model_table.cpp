@@ -1,4 +1,4 @@
-#include "model/model_table.h"
+#include "state/model_table.h"
 
 #include <array>
 

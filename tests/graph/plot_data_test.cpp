@@ -1,4 +1,4 @@
-#include "dataset/plot_data.h"
+#include "graph/plot_data.h"
 
 #include <gtest/gtest.h>
 
