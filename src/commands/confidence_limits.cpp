@@ -47,19 +47,20 @@ constexpr int kCounterAfterBisection = 4;
 
 // IOTHER(m) for parameter K: the other parameters in ascending order, the
 // order in which the likelihood's fixed-parameter path reads them.
-constexpr int kOther[5][4] = {{0, 0, 0, 0}, {0, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 4}, {0, 1, 2, 3}};
+constexpr int kOther[MAXPARM + 1][MAXPARM] = {
+    {0, 0, 0, 0}, {0, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 4}, {0, 1, 2, 3}};
 
 // The search's own members; one instance per call of CLCALC, so nothing is
 // allocated per reduced optimisation.
 struct LimitSearch {
   int NFREE = 0;
-  FArray<int, 1, 3> IOTHER;
-  FArray<double, 1, 4> CLDELTA, CLMIN, CLMAX;
-  FArray<double, 1, 3> OTHSTART, OTHDELTA, OTHMIN, OTHMAX, OTHBEST;
+  FArray<int, 1, NOTHER> IOTHER;
+  FArray<double, 1, MAXPARM> CLDELTA, CLMIN, CLMAX;
+  FArray<double, 1, NOTHER> OTHSTART, OTHDELTA, OTHMIN, OTHMAX, OTHBEST;
   double OTHLIKE = 0;
-  FArray<int, 0, 7> CLIERR;
+  FArray<int, 0, MAXIERR> CLIERR;
   double CLSTEP = 0, CLPREV = 0, CLPREVLIKE = 0;
-  FArray<double, 1, 3> BRACKET, BRKLIKE;
+  FArray<double, 1, NOTHER> BRACKET, BRKLIKE;
   OptimisationHistory history;  // the reduced searches' own, never read
   int counter = kCounterBeforeBisection;
 };
@@ -68,8 +69,8 @@ struct LimitSearch {
 struct SideResult {
   double limit = 0;
   double like = 0;
-  FArray<double, 1, 3> other;
-  FArray<int, 0, 4> flags;
+  FArray<double, 1, NOTHER> other;
+  FArray<int, 0, MAXPARM> flags;
 };
 
 enum class Side { Lower = -1, Upper = 1 };
@@ -145,7 +146,7 @@ SideResult Search::side(int K, Side side) {
   if (std::fabs((s_.PEST(K) - B) / B) < kAtBound) {
     r.limit = B;
     r.like = s_.FBEST;
-    for (int m = 1; m <= 3; ++m) r.other(m) = s_.PEST(w_.IOTHER(m));
+    for (int m = 1; m <= NOTHER; ++m) r.other(m) = s_.PEST(w_.IOTHER(m));
     r.flags(0) = -1;
     r.flags(K) = dir;
     write(lower ? kEstimateAtMinLine : kEstimateAtMaxLine, {K, dir});
@@ -156,7 +157,7 @@ SideResult Search::side(int K, Side side) {
   w_.CLSTEP = (G - s_.PEST(K)) / 10;
   w_.CLPREV = s_.PEST(K);
   w_.CLPREVLIKE = s_.FBEST;
-  for (int m = 1; m <= 3; ++m) {
+  for (int m = 1; m <= NOTHER; ++m) {
     const int i = w_.IOTHER(m);
     w_.OTHBEST(m) = s_.PEST(i);
     w_.OTHDELTA(m) = w_.CLDELTA(i);
@@ -231,7 +232,7 @@ SideResult Search::side(int K, Side side) {
   s_.TRACE = false;
   // Away from the target: -1 on the lower side, +1 on the upper.
   r.flags(0) = std::fabs(s_.CLLIKETARGET - w_.BRKLIKE(2)) > kNearTarget ? dir : w_.CLIERR(0);
-  for (int m = 1; m <= 3; ++m) r.flags(w_.IOTHER(m)) = w_.CLIERR(m);
+  for (int m = 1; m <= NOTHER; ++m) r.flags(w_.IOTHER(m)) = w_.CLIERR(m);
   return r;
 }
 
@@ -250,19 +251,19 @@ void Search::run() {
   const int nparm = s_.NPARM;
   for (int K = 1; K <= nparm; ++K) {
     s_.KFIX = K;
-    for (int m = 1; m <= 3; ++m) w_.IOTHER(m) = kOther[K][m];
+    for (int m = 1; m <= NOTHER; ++m) w_.IOTHER(m) = kOther[K][m];
 
     const SideResult lo = side(K, Side::Lower);
     s_.LCL(K) = lo.limit;
     s_.LCLLIKE(K) = lo.like;
-    for (int m = 1; m <= 3; ++m) s_.LCLOTHER(K, m) = lo.other(m);
-    for (int j = 0; j <= 4; ++j) s_.LCLFLAG(K, j) = lo.flags(j);
+    for (int m = 1; m <= NOTHER; ++m) s_.LCLOTHER(K, m) = lo.other(m);
+    for (int j = 0; j <= MAXPARM; ++j) s_.LCLFLAG(K, j) = lo.flags(j);
 
     const SideResult up = side(K, Side::Upper);
     s_.UCL(K) = up.limit;
     s_.UCLLIKE(K) = up.like;
-    for (int m = 1; m <= 3; ++m) s_.UCLOTHER(K, m) = up.other(m);
-    for (int j = 0; j <= 4; ++j) s_.UCLFLAG(K, j) = up.flags(j);
+    for (int m = 1; m <= NOTHER; ++m) s_.UCLOTHER(K, m) = up.other(m);
+    for (int j = 0; j <= MAXPARM; ++j) s_.UCLFLAG(K, j) = up.flags(j);
   }
 
   s_.KFIX = 0;
@@ -273,9 +274,9 @@ void Search::run() {
 
 LimitGrid read_limit_grid(Dialog& dialog) {
   LimitGrid g;
-  // Always four rows: for a three-parameter form row 4 only fills the third
+  // Always MAXPARM rows: for a three-parameter form row 4 only fills the third
   // slot of the reduced problem, which is never optimised.
-  for (int r = 1; r <= 4; ++r) {
+  for (int r = 1; r <= MAXPARM; ++r) {
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::INITSPREAD, r, g.CLDELTA(r));
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMIN, r, g.CLMIN(r));
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMAX, r, g.CLMAX(r));
@@ -293,10 +294,10 @@ void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {
   const int nparm = s.NPARM;
   for (int K = 1; K <= nparm; ++K) {
     dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::LCL, K, s.LCL(K));
-    for (int j = 0; j <= 4; ++j)
+    for (int j = 0; j <= MAXPARM; ++j)
       dialog.WGridPutCellInteger(id::GRID_PARMS, id::parms::LCL_FLAGS + j, K, s.LCLFLAG(K, j));
     dialog.WGridPutCellDouble(id::GRID_PARMS, id::parms::UCL, K, s.UCL(K));
-    for (int j = 0; j <= 4; ++j)
+    for (int j = 0; j <= MAXPARM; ++j)
       dialog.WGridPutCellInteger(id::GRID_PARMS, id::parms::UCL_FLAGS + j, K, s.UCLFLAG(K, j));
   }
 }

@@ -18,7 +18,7 @@ void CLCALC(AnalysisState& s, Context& ctx);
 // 2) and bounds (columns 3 and 4) of rows 1..4, read as WGridGetCellDouble
 // reads them (an empty cell gives -999 and records its error).
 struct LimitGrid {
-  FArray<double, 1, 4> CLDELTA, CLMIN, CLMAX;
+  FArray<double, 1, MAXPARM> CLDELTA, CLMIN, CLMAX;
 };
 LimitGrid read_limit_grid(Dialog& dialog);
 

@@ -232,7 +232,7 @@ void fill_history_grid(const AnalysisState& s, Dialog& dialog) {
 
 // The five history rows the printed report shows.
 void take_snapshots(AnalysisState& s) {
-  for (int l = 0; l <= 4; ++l) copy_history_row(s, l, snapshot_row(l, s.NHIST), s.NPARM);
+  for (int l = 0; l <= LASTSNAP; ++l) copy_history_row(s, l, snapshot_row(l, s.NHIST), s.NPARM);
 }
 
 // Prediction line at the estimates, in its grid and on the graph; x is not

@@ -37,7 +37,7 @@ std::string line_of(std::string_view format, int lead, const T& v, int n) {
   return edit_line(format, {lead, v(1), v(2), v(3), v(4)});
 }
 
-std::string counts_line(const FArray<int, 1, 4>& c, int n) {
+std::string counts_line(const FArray<int, 1, MAXPARM>& c, int n) {
   if (n == 3) return edit_line(kCountsLine, {c(1), c(2), c(3)});
   return edit_line(kCountsLine, {c(1), c(2), c(3), c(4)});
 }
@@ -118,7 +118,7 @@ void QASIM(AnalysisState& s, Context& ctx) {
   const int nsim = std::clamp(s.NSIM, 0, MAXSIM);
   const int np = s.NPARM;
 
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= MAXPARM; ++k) {
     s.PARMTRUE(k) = 0;
     s.SIMAVG(k) = 0;
     s.SIMCOUNT(k) = 0;

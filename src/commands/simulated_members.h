@@ -137,7 +137,7 @@ void copy_simulated_members(const From& from, To& to, int ndata, int nparm) {
     } else {
       static_assert(std::is_same_v<E, written::HistoryTable>);
       for (int c = 1; c <= 2; ++c) {
-        for (int k = 1; k <= 6; ++k) t(0, k, c) = f(0, k, c);
+        for (int k = 1; k <= MAXCOORD; ++k) t(0, k, c) = f(0, k, c);
         for (int k = 1; k <= nparm; ++k)
           for (int r = 1; r <= nhist; ++r) t(r, k, c) = f(r, k, c);
       }

@@ -108,8 +108,8 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
   const Vec1<const double> x0{problem.X0}, delta{problem.DELTA}, xmin{problem.XMIN}, xmax{problem.XMAX};
   const Objective objective = problem.objective;
   OptimiserTrace* const trace = problem.trace;
-  FArray<double, 1, 6>& xbest = result.XBEST;
-  FArray<int, 0, 7>& IERR = result.IERR;
+  FArray<double, 1, MAXCOORD>& xbest = result.XBEST;
+  FArray<int, 0, MAXIERR>& IERR = result.IERR;
   OptimisationHistory& history = result.history;
   const std::size_t n = static_cast<std::size_t>(N);
   auto evaluate = [&](int j) { w.FV(j) = objective(w.XC.at(1, j)); };
@@ -121,7 +121,7 @@ void COMPLEXOPT(OptimiserWork& w, const OptimiserProblem& problem, OptimiserResu
   history.HISTITER(0) = 0;
   history.HISTBEST(0) = 0;
   history.HISTWORST(0) = 0;
-  for (int k = 1; k <= 6; ++k) {
+  for (int k = 1; k <= MAXCOORD; ++k) {
     history.HIST(0, k, 1) = 0;
     history.HIST(0, k, 2) = 0;
   }

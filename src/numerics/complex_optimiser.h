@@ -26,13 +26,13 @@ inline constexpr int MAXHISTROWS = 201;
 // data's in particular, hangs on a clock reading.
 struct OptimiserWork {
   UniformGenerator uniform;
-  FArray2<double, 1, 6, 1, MAXVERT> XC;  // XC(i, j): coordinate i of vertex j
+  FArray2<double, 1, MAXCOORD, 1, MAXVERT> XC;  // XC(i, j): coordinate i of vertex j
   FArray<double, 1, MAXVERT> FV;
   int IWORST = 0;
   int IBEST = 0;
-  FArray<int, 1, 6> IMINP;
-  FArray<int, 1, 6> IMAXP;
-  FArray<double, 1, 6> CENT;
+  FArray<int, 1, MAXCOORD> IMINP;
+  FArray<int, 1, MAXCOORD> IMAXP;
+  FArray<double, 1, MAXCOORD> CENT;
   int ITER = 0;
   bool converged = false;
 };
@@ -82,9 +82,9 @@ struct OptimiserProblem {
 // estimation, so nothing is copied, and rows above NHIST keep what an
 // earlier search left there.
 struct OptimiserResult {
-  FArray<double, 1, 6> XBEST{};
+  FArray<double, 1, MAXCOORD> XBEST{};
   double FBEST = 0;
-  FArray<int, 0, 7> IERR{};
+  FArray<int, 0, MAXIERR> IERR{};
   int NITER = 0;
   OptimisationHistory& history;
 };

@@ -134,7 +134,7 @@ double FUNC(AnalysisState& s, const double* P, LikelihoodTrace* trace) {
   const bool fixed = kfix >= 1 && kfix <= nparm;
 
   // P may be PT itself: read it whole before PT is written.
-  double p[6];
+  double p[MAXCOORD];
   const int nread = fixed ? nparm - 1 : nparm;
   for (int i = 0; i < nread; ++i) p[i] = P[i];
   if (fixed) {

@@ -59,22 +59,22 @@ constexpr std::string_view kValueFormat = "(F9.3)";
 
 // One limit of parameter i: its row's values in the state.
 struct LimitRow {
-  const FArray<double, 1, 4>& like;
-  const FArray<double, 1, 4>& limit;
-  const FArray2<double, 1, 4, 1, 3>& other;
-  const FArray2<int, 1, 4, 0, 4>& flag;
+  const FArray<double, 1, MAXPARM>& like;
+  const FArray<double, 1, MAXPARM>& limit;
+  const FArray2<double, 1, MAXPARM, 1, NOTHER>& other;
+  const FArray2<int, 1, MAXPARM, 0, MAXPARM>& flag;
 };
 
 void draw_limit_row(Graphics& g, const LimitRow& r, int i, float y) {
   report::draw_real(g, kLikeColumn.x, y, r.like(i), kLikeFormat);
   report::draw_real(g, kLimitColumn.x, y, r.limit(i), kValueFormat);
   // Each other value stands in its own parameter's column; i's stays empty.
-  for (int m = 1; m <= 3; ++m) {
+  for (int m = 1; m <= NOTHER; ++m) {
     const int p = report::other_parameter(i, m);
     report::draw_real(g, kParameterColumns[static_cast<std::size_t>(p - 1)].x, y, r.other(i, m),
                       kValueFormat);
   }
-  for (int j = 0; j <= 4; ++j)
+  for (int j = 0; j <= MAXPARM; ++j)
     g.DrawInteger(double(kFlagX[static_cast<std::size_t>(j)]), double(y), r.flag(i, j), kFlagWidth);
 }
 

@@ -21,7 +21,7 @@ constexpr float kHeadShift = 0.03f;
 constexpr std::string_view kNameHead = "PName    ";
 constexpr float kNameX = 0.25f;
 
-using ParmArray = FArray<double, 1, 6>;
+using ParmArray = FArray<double, 1, MAXCOORD>;
 
 struct NumberColumn {
   std::string_view head;  // 9 characters

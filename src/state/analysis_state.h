@@ -10,12 +10,9 @@
 #include "state/farray.h"
 #include "state/fixed_text.h"
 #include "state/optimisation_history.h"
+#include "state/sizes.h"
 
 namespace tess {
-
-inline constexpr int MAXDATA = 200;
-inline constexpr int MAXSIM = 1000;
-inline constexpr int NPRED = 100;
 
 // Powers of ten of the data's x values, kept by the likelihood
 // (numerics/likelihood.cpp): pow(i) = 10^key(i). An entry whose key is not
@@ -52,19 +49,19 @@ struct AnalysisState : OptimisationHistory {
   int NPARM = 0;
 
   // Per-parameter inputs and results (entries 1..NPARM used).
-  FArray<double, 1, 6> GUESS;
-  FArray<double, 1, 6> DELTA;
-  FArray<double, 1, 6> PMIN;
-  FArray<double, 1, 6> PMAX;
-  FArray<double, 1, 6> PEST;
+  FArray<double, 1, MAXCOORD> GUESS;
+  FArray<double, 1, MAXCOORD> DELTA;
+  FArray<double, 1, MAXCOORD> PMIN;
+  FArray<double, 1, MAXCOORD> PMAX;
+  FArray<double, 1, MAXCOORD> PEST;
   // Trial vector: what the likelihood evaluated last, what the prediction reads.
-  FArray<double, 1, 6> PT;
+  FArray<double, 1, MAXCOORD> PT;
 
   // Fit results of the last estimation.
   double FBEST = 0;
   double AIC = 0;
   double AICNULL = 0;
-  FArray<int, 0, 7> IERR;
+  FArray<int, 0, MAXIERR> IERR;
   int NITER = 0;
 
   // Null model of the last estimation (mean only).
@@ -73,24 +70,24 @@ struct AnalysisState : OptimisationHistory {
   double NLLNULL = 0;
 
   // Five history rows kept for the printed report.
-  FArray<int, 0, 4> SNAPITER;
-  FArray<double, 0, 4> SNAPBEST;
-  FArray<double, 0, 4> SNAPWORST;
-  FArray2<double, 0, 4, 1, 6> SNAPLO;
-  FArray2<double, 0, 4, 1, 6> SNAPHI;
+  FArray<int, 0, LASTSNAP> SNAPITER;
+  FArray<double, 0, LASTSNAP> SNAPBEST;
+  FArray<double, 0, LASTSNAP> SNAPWORST;
+  FArray2<double, 0, LASTSNAP, 1, MAXCOORD> SNAPLO;
+  FArray2<double, 0, LASTSNAP, 1, MAXCOORD> SNAPHI;
 
   // Confidence limits (parameters 1..4).
   int KFIX = 0;  // parameter held fixed by a limit search; 0 otherwise
   double CLVALUE = 0;
   double CLLIKETARGET = 0;
-  FArray<double, 1, 4> LCL;
-  FArray<double, 1, 4> UCL;
-  FArray<double, 1, 4> LCLLIKE;
-  FArray<double, 1, 4> UCLLIKE;
-  FArray2<double, 1, 4, 1, 3> LCLOTHER;
-  FArray2<double, 1, 4, 1, 3> UCLOTHER;
-  FArray2<int, 1, 4, 0, 4> LCLFLAG;
-  FArray2<int, 1, 4, 0, 4> UCLFLAG;
+  FArray<double, 1, MAXPARM> LCL;
+  FArray<double, 1, MAXPARM> UCL;
+  FArray<double, 1, MAXPARM> LCLLIKE;
+  FArray<double, 1, MAXPARM> UCLLIKE;
+  FArray2<double, 1, MAXPARM, 1, NOTHER> LCLOTHER;
+  FArray2<double, 1, MAXPARM, 1, NOTHER> UCLOTHER;
+  FArray2<int, 1, MAXPARM, 0, MAXPARM> LCLFLAG;
+  FArray2<int, 1, MAXPARM, 0, MAXPARM> UCLFLAG;
 
   // Prediction line: the only single-precision members.
   FArray<float, 1, NPRED> PREDX;
@@ -115,10 +112,10 @@ struct AnalysisState : OptimisationHistory {
   FitRecord fitted;
 
   // Quality-assurance simulation.
-  FArray<double, 1, 4> PARMTRUE;
-  FArray<int, 1, 4> SIMCOUNT;
-  FArray<double, 1, 4> SIMAVG;
-  FArray2<double, 1, MAXSIM, 1, 4> PSIM;
+  FArray<double, 1, MAXPARM> PARMTRUE;
+  FArray<int, 1, MAXPARM> SIMCOUNT;
+  FArray<double, 1, MAXPARM> SIMAVG;
+  FArray2<double, 1, MAXSIM, 1, MAXPARM> PSIM;
 };
 
 }  // namespace tess

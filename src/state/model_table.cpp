@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/check.h"
+#include "state/sizes.h"
 
 namespace tess {
 namespace {
@@ -31,7 +32,7 @@ int NPARMS(int m) {
 }
 
 std::string_view PNAMES(int i, int m) {
-  TESS_CHECK(i >= 1 && i <= 6 && m >= 1 && m <= NMODELS);
+  TESS_CHECK(i >= 1 && i <= MAXCOORD && m >= 1 && m <= NMODELS);
   return kParms[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(i - 1)];
 }
 

@@ -5,17 +5,16 @@
 // complex at that row. Row 0 holds zeros; rows above NHIST keep what an
 // earlier, longer search left there.
 #include "state/farray.h"
+#include "state/sizes.h"
 
 namespace tess {
-
-inline constexpr int MAXHIST = 500;
 
 struct OptimisationHistory {
   int NHIST = 0;
   FArray<int, 0, MAXHIST> HISTITER;
   FArray<double, 0, MAXHIST> HISTBEST;
   FArray<double, 0, MAXHIST> HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, 6, 1, 2> HIST;
+  FArray3<double, 0, MAXHIST, 1, MAXCOORD, 1, 2> HIST;
 };
 
 }  // namespace tess
