@@ -50,7 +50,7 @@ constexpr int kCounterAfterBisection = 4;
 constexpr int kOther[MAXPARM + 1][MAXPARM] = {
     {0, 0, 0, 0}, {0, 2, 3, 4}, {0, 1, 3, 4}, {0, 1, 2, 4}, {0, 1, 2, 3}};
 
-// The search's own members; one instance per call of CLCALC, so nothing is
+// The search's own members; one instance per limit search, so nothing is
 // allocated per reduced optimisation.
 struct LimitSearch {
   int NFREE = 0;
@@ -77,15 +77,8 @@ enum class Side { Lower = -1, Upper = 1 };
 
 class Search {
  public:
-  Search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock, Console& console,
-         LimitSearch& w, bool early_stops)
-      : s_(s),
-        grid_(grid),
-        optimiser_(optimiser),
-        clock_(clock),
-        console_(console),
-        w_(w),
-        early_stops_(early_stops) {}
+  Search(AnalysisState& s, const LimitGrid& grid, SearchServices& services, LimitOptions options)
+      : s_(s), grid_(grid), services_(services), options_(options) {}
 
   void run();
 
@@ -93,17 +86,15 @@ class Search {
   SideResult side(int K, Side side);
   void optimise(bool sides_last = true);
   void write(std::string_view format, std::initializer_list<EditValue> values) {
-    console_.line(edit_line(format, values));
+    services_.console.line(edit_line(format, values));
   }
   bool step_lines() const { return s_.MODE == 2; }
 
   AnalysisState& s_;
   const LimitGrid& grid_;
-  OptimiserWork& optimiser_;
-  Clock& clock_;
-  Console& console_;
-  LimitSearch& w_;
-  const bool early_stops_;
+  SearchServices& services_;
+  const LimitOptions options_;
+  LimitSearch w_;
 };
 
 // One reduced optimisation from OTHSTART. One that ends above the target
@@ -112,10 +103,17 @@ class Search {
 // continuing the generator, replaces it when it is lower by the margin.
 void Search::optimise(bool sides_last) {
   SearchControl control;
-  if (early_stops_ && !sides_last) control.stop_at = s_.CLLIKETARGET;
+  if (options_.early_stops && !sides_last) control.stop_at = s_.CLLIKETARGET;
   auto search = [&] {
-    return search_likelihood(s_, optimiser_, clock_, console_, w_.NFREE, w_.OTHSTART.at(1), w_.OTHDELTA.at(1),
-                             w_.OTHMIN.at(1), w_.OTHMAX.at(1), w_.history, control);
+    const int n = w_.NFREE;
+    return search_likelihood(s_,
+                             {.X0 = first_values(w_.OTHSTART, n),
+                              .DELTA = first_values(w_.OTHDELTA, n),
+                              .XMIN = first_values(w_.OTHMIN, n),
+                              .XMAX = first_values(w_.OTHMAX, n),
+                              .history = w_.history,
+                              .control = control},
+                             services_);
   };
   auto take = [&](const OptimiserResult& found) {
     for (int m = 1; m <= w_.NFREE; ++m) w_.OTHBEST(m) = found.XBEST(m);
@@ -126,11 +124,12 @@ void Search::optimise(bool sides_last) {
   take(search());
   if (!(w_.OTHLIKE > s_.CLLIKETARGET)) return;
   // Its draws are borrowed, as the estimation's later searches' are.
-  const UniformGenerator after_first = optimiser_.uniform;
+  OptimiserWork& optimiser = services_.optimiser;
+  const UniformGenerator after_first = optimiser.uniform;
   control.seed_from_clock = false;
   if (control.stop_at) control.settled_above = kSettledAbove;
   const OptimiserResult again = search();
-  optimiser_.uniform = after_first;
+  optimiser.uniform = after_first;
   if (lower_by_margin(again.FBEST, w_.OTHLIKE)) take(again);
 }
 
@@ -284,10 +283,8 @@ LimitGrid read_limit_grid(Dialog& dialog) {
   return g;
 }
 
-void limit_search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock,
-                  Console& console, bool early_stops) {
-  LimitSearch work;
-  Search(s, grid, optimiser, clock, console, work, early_stops).run();
+void limit_search(AnalysisState& s, const LimitGrid& grid, SearchServices& services, LimitOptions options) {
+  Search(s, grid, services, options).run();
 }
 
 void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {
@@ -304,7 +301,8 @@ void write_limits_to_grid(const AnalysisState& s, Dialog& dialog) {
 
 void CLCALC(AnalysisState& s, Context& ctx) {
   const LimitGrid grid = read_limit_grid(ctx.dialog);
-  limit_search(s, grid, ctx.optimiser, ctx.clock, ctx.console);
+  SearchServices services(ctx);
+  limit_search(s, grid, services);
   write_limits_to_grid(s, ctx.dialog);
 }
 

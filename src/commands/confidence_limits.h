@@ -1,8 +1,6 @@
 #pragma once
+#include "commands/search_services.h"
 #include "context/context.h"
-#include "numerics/complex_optimiser.h"
-#include "runtime/clock.h"
-#include "runtime/console.h"
 #include "state/analysis_state.h"
 #include "state/farray.h"
 #include "toolkit/dialog.h"
@@ -22,16 +20,21 @@ struct LimitGrid {
 };
 LimitGrid read_limit_grid(Dialog& dialog);
 
-// The search itself on those values: the limits, their likelihoods, the
-// other parameters at them and the flags of parameters 1..NPARM into s, KFIX
-// back to 0, GRAPHSHOWN set; its lines to `console`. Reads no dialog, so a
-// simulation can run it on a worker's copies. With `early_stops` (the
+// How the limit search runs on those values. With `early_stops` (the
 // simulation's searches of simulated data, which write no step or bisection
 // line) an optimisation that is not its side's last ends as soon as it is
 // known to lie at or below the target, and the further search of one that
 // ended above it once it has settled above: the step is decided then.
-void limit_search(AnalysisState& s, const LimitGrid& grid, OptimiserWork& optimiser, Clock& clock,
-                  Console& console, bool early_stops = false);
+struct LimitOptions {
+  bool early_stops = false;
+};
+
+// The search itself on those values: the limits, their likelihoods, the
+// other parameters at them and the flags of parameters 1..NPARM into s, KFIX
+// back to 0, GRAPHSHOWN set; its lines to the services' console. Reads no
+// dialog, so a simulation can run it on a worker's services.
+void limit_search(AnalysisState& s, const LimitGrid& grid, SearchServices& services,
+                  LimitOptions options = {});
 
 // What CLCALC writes into the parameter grid: rows 1..NPARM, the limits in
 // columns 7 and 13, their flags in columns 8..12 and 14..18.

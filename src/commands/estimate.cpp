@@ -126,11 +126,17 @@ void take_history(AnalysisState& to, const OptimisationHistory& from, int nparm)
 
 }  // namespace
 
-void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console) {
+void fit_whole_vector(AnalysisState& s, SearchServices& services) {
   const int nparm = s.NPARM;
   auto search = [&](OptimisationHistory& history, const SearchControl& control) {
-    return search_likelihood(s, optimiser, clock, console, nparm, s.GUESS.at(1), s.DELTA.at(1), s.PMIN.at(1),
-                             s.PMAX.at(1), history, control);
+    return search_likelihood(s,
+                             {.X0 = first_values(s.GUESS, nparm),
+                              .DELTA = first_values(s.DELTA, nparm),
+                              .XMIN = first_values(s.PMIN, nparm),
+                              .XMAX = first_values(s.PMAX, nparm),
+                              .history = history,
+                              .control = control},
+                             services);
   };
   // The first search writes its history in place; a later one that wins
   // brings its own, so the history shown is always the estimate's search.
@@ -139,6 +145,7 @@ void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, 
   // The later searches' draws are borrowed: the generator goes back to where
   // the first search left it, so what follows (the clock reading 0.00
   // continues the generator) sees what it would see after one search.
+  OptimiserWork& optimiser = services.optimiser;
   const UniformGenerator after_first = optimiser.uniform;
   int winner = 1;
   OptimisationHistory further;
@@ -150,11 +157,8 @@ void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, 
     winner = k;
   }
   optimiser.uniform = after_first;
-  if (winner > 1) console.line(edit_line(kLaterSearchFormat, {first, winner, kEstimationSearches, s.FBEST}));
-}
-
-void fit_whole_vector(AnalysisState& s, Context& ctx) {
-  fit_whole_vector(s, ctx.optimiser, ctx.clock, ctx.console);
+  if (winner > 1)
+    services.console.line(edit_line(kLaterSearchFormat, {first, winner, kEstimationSearches, s.FBEST}));
 }
 
 std::string parameter_line(const AnalysisState& s, int i) {
@@ -192,7 +196,8 @@ void fit(AnalysisState& s, Context& ctx) {
   s.TRACE = false;
   console.line(edit_line(kInitialFormat, {FUNC(s, s.GUESS.at(1), nullptr)}));
 
-  fit_whole_vector(s, ctx);
+  SearchServices services(ctx);
+  fit_whole_vector(s, services);
 
   console.line(edit_line(kSummaryFormat, {s.IERR(0), s.IERR(1), s.IERR(2), s.IERR(3), s.IERR(4), s.IERR(5),
                                           s.IERR(6), s.FBEST}));

@@ -1,10 +1,8 @@
 #pragma once
 #include <string>
 
+#include "commands/search_services.h"
 #include "context/context.h"
-#include "numerics/complex_optimiser.h"
-#include "runtime/clock.h"
-#include "runtime/console.h"
 #include "state/analysis_state.h"
 
 namespace tess {
@@ -27,10 +25,9 @@ float prediction_x(int i, double pest1);
 // FUNC over the whole parameter vector, each with NVERT vertices from GUESS
 // with the spreads DELTA, within PMIN and PMAX, into PEST, FBEST, IERR,
 // NITER and the history, which are all the winning search's; one console
-// line when a later search wins. The caller sets NVERT and TRACE. The first
-// form reads no dialog, for a simulation on a worker's copies.
-void fit_whole_vector(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console);
-void fit_whole_vector(AnalysisState& s, Context& ctx);
+// line when a later search wins. The caller sets NVERT and TRACE. It reads
+// no dialog, so a simulation can run it on a worker's services.
+void fit_whole_vector(AnalysisState& s, SearchServices& services);
 
 // The console line of parameter i after the fit, with " ***Convergence
 // Error" when the estimate ended at a bound (IERR(i) != 0).

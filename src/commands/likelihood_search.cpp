@@ -1,28 +1,28 @@
 #include "commands/likelihood_search.h"
 
-#include "commands/console_trace.h"
 #include "numerics/likelihood.h"
 
 namespace tess {
 
-OptimiserResult search_likelihood(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console,
-                                  int N, const double* X0, const double* DELTA, const double* XMIN,
-                                  const double* XMAX, OptimisationHistory& history,
-                                  const SearchControl& control) {
-  ConsoleTrace trace(console);
+OptimiserResult search_likelihood(AnalysisState& s, const LikelihoodProblem& problem,
+                                  SearchServices& services) {
+  const int N = static_cast<int>(problem.X0.size());
+  TESS_CHECK(problem.DELTA.size() == problem.X0.size() && problem.XMIN.size() == problem.X0.size() &&
+             problem.XMAX.size() == problem.X0.size());
+  ConsoleTrace& trace = services.trace;
   auto objective = [&s, &trace](const double* p) { return FUNC(s, p, &trace); };
-  const OptimiserProblem problem{.objective = objective,
-                                 .NV = s.NVERT,
-                                 .N = N,
-                                 .X0 = X0,
-                                 .DELTA = DELTA,
-                                 .XMIN = XMIN,
-                                 .XMAX = XMAX,
-                                 .clock = clock,
-                                 .trace = s.TRACE ? &trace : nullptr,
-                                 .control = control};
-  OptimiserResult found{.history = history};
-  COMPLEXOPT(optimiser, problem, found);
+  const OptimiserProblem optimiser_problem{.objective = objective,
+                                           .NV = s.NVERT,
+                                           .N = N,
+                                           .X0 = problem.X0.data(),
+                                           .DELTA = problem.DELTA.data(),
+                                           .XMIN = problem.XMIN.data(),
+                                           .XMAX = problem.XMAX.data(),
+                                           .clock = services.clock,
+                                           .trace = s.TRACE ? &trace : nullptr,
+                                           .control = problem.control};
+  OptimiserResult found{.history = problem.history};
+  COMPLEXOPT(services.optimiser, optimiser_problem, found);
   return found;
 }
 

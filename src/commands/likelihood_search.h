@@ -1,10 +1,14 @@
 #pragma once
 // A search of the likelihood, as every estimation and every reduced
 // optimisation of the limits makes it.
+#include <cstddef>
+#include <span>
+
+#include "commands/search_services.h"
 #include "numerics/complex_optimiser.h"
-#include "runtime/clock.h"
-#include "runtime/console.h"
+#include "runtime/check.h"
 #include "state/analysis_state.h"
+#include "state/farray.h"
 #include "state/optimisation_history.h"
 
 namespace tess {
@@ -26,13 +30,26 @@ inline constexpr int kEstimationSearches = 5;
 inline constexpr double kLowerBy = 1e-7;
 inline bool lower_by_margin(double later, double so_far) { return later < so_far - kLowerBy; }
 
-// COMPLEXOPT on FUNC(s, .) over N coordinates, NVERT vertices from X0 with
-// the spreads DELTA, within XMIN..XMAX (each points at element 1 of N
-// values), started and ended as `control` says, writing `history`; while
-// TRACE is set its trace lines, and the likelihood's, go to `console`.
-OptimiserResult search_likelihood(AnalysisState& s, OptimiserWork& optimiser, Clock& clock, Console& console,
-                                  int N, const double* X0, const double* DELTA, const double* XMIN,
-                                  const double* XMAX, OptimisationHistory& history,
-                                  const SearchControl& control = {});
+// What one search of the likelihood works on: N coordinates from X0 with
+// the spreads DELTA, within XMIN..XMAX (N values each, coordinate 1 first),
+// the history table it writes, and how it starts and ends.
+struct LikelihoodProblem {
+  std::span<const double> X0, DELTA, XMIN, XMAX;
+  OptimisationHistory& history;
+  SearchControl control{};
+};
+
+// Values 1..n of a table indexed from 1: one side of a LikelihoodProblem.
+template <int Hi>
+std::span<const double> first_values(const FArray<double, 1, Hi>& a, int n) {
+  TESS_CHECK(n >= 0 && n <= Hi);
+  return {a.at(1), static_cast<std::size_t>(n)};
+}
+
+// COMPLEXOPT on FUNC(s, .) over the problem's coordinates with NVERT
+// vertices, on the services' storage and clock; while TRACE is set its
+// trace lines, and the likelihood's, go to the services' trace.
+OptimiserResult search_likelihood(AnalysisState& s, const LikelihoodProblem& problem,
+                                  SearchServices& services);
 
 }  // namespace tess

@@ -8,6 +8,7 @@
 #include "commands/command_constants.h"
 #include "commands/confidence_limits.h"
 #include "commands/estimate.h"
+#include "commands/search_services.h"
 #include "commands/simulation_runner.h"
 #include "numerics/likelihood.h"
 #include "numerics/probit.h"
@@ -87,13 +88,14 @@ SimulationResult simulate(const SimulationInputs& in, SimulationWork& w, int isi
   simulate_data(s, console, in.draws + static_cast<std::ptrdiff_t>(isim - 1) * in.ndata, r.z.at(1),
                 in.true_sd);
 
+  SearchServices services(w.optimiser, in.clock, console);
   s.MODE = 3;
   s.NVERT = kVertices;
   s.TRACE = false;
-  fit_whole_vector(s, w.optimiser, in.clock, console);
+  fit_whole_vector(s, services);
 
   s.MODE = 4;
-  limit_search(s, in.grid, w.optimiser, in.clock, console, /*early_stops=*/true);
+  limit_search(s, in.grid, services, {.early_stops = true});
 
   for (int k = 1; k <= np; ++k) console.line(edit_line(kSolutionLine, {k, s.PEST(k), s.LCL(k), s.UCL(k)}));
   w.finish(r);

@@ -12,6 +12,7 @@
 
 #include "commands/console_text.h"
 #include "commands/estimate.h"
+#include "commands/search_services.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
@@ -496,8 +497,10 @@ TEST(LimitSearchEarlyStops, SameLimitsAndFlags) {
       const LimitGrid grid = read_limit_grid(env.dialog);
       AnalysisState full = env.state, early = env.state;
       OptimiserWork full_work = env.optimiser, early_work = env.optimiser;
-      limit_search(full, grid, full_work, env.clock, env.console, false);
-      limit_search(early, grid, early_work, env.clock, env.console, true);
+      SearchServices full_services(full_work, env.clock, env.console);
+      SearchServices early_services(early_work, env.clock, env.console);
+      limit_search(full, grid, full_services, {.early_stops = false});
+      limit_search(early, grid, early_services, {.early_stops = true});
       EXPECT_EQ(early.LCL, full.LCL) << model << " " << hundredths;
       EXPECT_EQ(early.UCL, full.UCL) << model << " " << hundredths;
       EXPECT_EQ(early.LCLFLAG, full.LCLFLAG) << model << " " << hundredths;

@@ -12,6 +12,7 @@
 #include "commands/confidence_limits.h"
 #include "commands/estimate.h"
 #include "commands/likelihood_search.h"
+#include "commands/search_services.h"
 #include "resources/ids.h"
 #include "state/model_table.h"
 #include "support/environment.h"
@@ -64,7 +65,8 @@ TEST_P(SameOptimum, AtEveryClockReading) {
   double lowest = s.FBEST;
   for (int r = 0; r < 1000; ++r) {
     set_reading(env.clock, r);
-    fit_whole_vector(s, env.ctx);
+    SearchServices services(env.ctx);
+    fit_whole_vector(s, services);
     if (s.FBEST > c.best + kLowerBy) ++above;
     lowest = std::min(lowest, s.FBEST);
   }
@@ -132,11 +134,18 @@ TEST(EstimateSearches, FormsAToDGiveTheFirstSearch) {
       set_reading(env.clock, r);
       AnalysisState one = s;
       OptimiserWork single = env.optimiser;
-      const OptimiserResult first =
-          search_likelihood(one, single, env.clock, env.console, one.NPARM, one.GUESS.at(1), one.DELTA.at(1),
-                            one.PMIN.at(1), one.PMAX.at(1), one);
+      SearchServices single_services(single, env.clock, env.console);
+      const int n = one.NPARM;
+      const OptimiserResult first = search_likelihood(one,
+                                                      {.X0 = first_values(one.GUESS, n),
+                                                       .DELTA = first_values(one.DELTA, n),
+                                                       .XMIN = first_values(one.PMIN, n),
+                                                       .XMAX = first_values(one.PMAX, n),
+                                                       .history = one},
+                                                      single_services);
       env.console.lines.clear();
-      fit_whole_vector(s, env.ctx);
+      SearchServices services(env.ctx);
+      fit_whole_vector(s, services);
       EXPECT_TRUE(env.console.lines.empty()) << model << " " << r;
       EXPECT_EQ(s.FBEST, first.FBEST) << model << " " << r;
       for (int k = 1; k <= s.NPARM; ++k) EXPECT_EQ(s.PEST(k), first.XBEST(k)) << model << " " << r;
