@@ -39,7 +39,7 @@ struct LikelihoodProblem {
   SearchControl control{};
 };
 
-// Values 1..n of a table indexed from 1: one side of a LikelihoodProblem.
+// Values 1..n of a table indexed from 1, as a LikelihoodProblem reads them.
 template <int Hi>
 std::span<const double> first_values(const FArray<double, 1, Hi>& a, int n) {
   TESS_CHECK(n >= 0 && n <= Hi);
