@@ -96,6 +96,31 @@ TEST(PrinterPdf, APdfDeviceWritesBothPagesWithTheirTexts) {
   EXPECT_NE(page2.find("42"), std::string::npos) << page2;
 }
 
+// The document's title and creator are the names the device was given; the
+// program's are "Tessivane Development report" by "Tessivane Development".
+TEST(PrinterPdf, TheDocumentIsTitledWithTheNamesItWasGiven) {
+  const Scratch dir("tess-printer");
+  ASSERT_FALSE(dir.empty());
+  const struct {
+    res::ReportNames names;
+    const char* title;
+    const char* creator;
+  } cases[] = {{res::report_names(), "Title:           Tessivane Development report\n",
+                "Creator:         Tessivane Development\n"},
+               {{"x-", "Another report", "Another program"},
+                "Title:           Another report\n",
+                "Creator:         Another program\n"}};
+  for (const auto& c : cases) {
+    const fs::path file = dir / "named.pdf";
+    PdfDevice device(file.string(), c.names);
+    Report r;
+    r.draw(device);
+    const std::string info = run("pdfinfo '" + file.string() + "'");
+    EXPECT_NE(info.find(c.title), std::string::npos) << info;
+    EXPECT_NE(info.find(c.creator), std::string::npos) << info;
+  }
+}
+
 // Where the words stand on the paper, in points from its top-left corner.
 struct Word {
   double x_min, y_min, x_max, y_max;
