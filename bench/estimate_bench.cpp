@@ -14,6 +14,7 @@
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
@@ -106,7 +107,7 @@ void BM_ESTIMATE(benchmark::State& state) {
   tess::UniformGenerator uniform;
   tess::FixedClock clock;
   tess::CaptureConsole console;
-  tess::Dialog dialog;
+  tess::Dialog dialog{tess::res::main_dialog()};
   tess::Graphics graphics;  // no screen: the graph calls draw nothing
   graphics.set_dialog(&dialog);
   dialog.user_paste(tess::id::GRID_DATA, 1, 1, read_without_header(sample_of(form), "data"));

@@ -10,6 +10,7 @@
 #include "commands/estimate.h"
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
@@ -51,7 +52,7 @@ struct SampleProgram {
   NullConsole console;
   UniformGenerator uniform;
   ClockType clock;
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
   Graphics graphics;
   OptimiserWork optimiser;
   Context ctx{console, uniform, clock, dialog, graphics, optimiser, {}};

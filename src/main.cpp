@@ -1,5 +1,8 @@
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
+#include "resources/dialog_resources.h"
+#include "resources/ids.h"
+#include "resources/report_names.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
@@ -12,7 +15,14 @@ int main(int argc, char** argv) {
   tess::set_fp_mode();
   tess::StdoutConsole console;
   tess::SystemClock clock;
-  tess::qt::QtToolkit toolkit(argc, argv, console, clock);
+  const tess::qt::ProgramSettings settings{
+      .dialog = tess::res::main_dialog(),
+      .menus = {tess::res::main_menu()},
+      .graph_field = tess::id::GRAPH,
+      .failure_title = tess::res::command_text(tess::id::CMD_OUTPUT),
+      .report = tess::res::report_names(),
+  };
+  tess::qt::QtToolkit toolkit(argc, argv, settings, console, clock);
   tess::AnalysisState state;
   tess::UniformGenerator uniform;
   tess::OptimiserWork optimiser;

@@ -28,10 +28,6 @@ std::string row_name(const GridModel& g, int row) {
   return label.empty() ? "Row " + std::to_string(row) : label;
 }
 
-std::string heading(const GridModel& g, int column) {
-  return trimmed(g.column_labels[static_cast<std::size_t>(column - 1)]);
-}
-
 // The value of an input cell, or a problem named by row and column.
 struct Input {
   bool ok = false;
@@ -41,7 +37,7 @@ struct Input {
 
 Input read_input(const GridModel& g, int column, int row, std::vector<std::string>& problems) {
   const Cell& c = g.at(column, row);
-  const std::string where = row_name(g, row) + ", " + heading(g, column) + ": ";
+  const std::string where = row_name(g, row) + ", " + g.heading(column) + ": ";
   Input in;
   switch (c.state) {
     case Cell::State::Empty:
@@ -76,32 +72,32 @@ void check_parameter_rows(const AnalysisState& s, const Dialog& dialog, bool wit
     const Input hi = read_input(g, id::parms::PARMMAX, row, problems);
     bool bounds = lo.ok && hi.ok;
     if (bounds && !(lo.value < hi.value)) {
-      problems.push_back(name + ": " + heading(g, id::parms::PARMMIN) + " " + lo.text + " is not below " +
-                         heading(g, id::parms::PARMMAX) + " " + hi.text);
+      problems.push_back(name + ": " + g.heading(id::parms::PARMMIN) + " " + lo.text + " is not below " +
+                         g.heading(id::parms::PARMMAX) + " " + hi.text);
       bounds = false;
     } else if (bounds && !std::isfinite(hi.value - lo.value)) {
-      problems.push_back(name + ": the span from " + heading(g, id::parms::PARMMIN) + " to " +
-                         heading(g, id::parms::PARMMAX) + " is too large");
+      problems.push_back(name + ": the span from " + g.heading(id::parms::PARMMIN) + " to " +
+                         g.heading(id::parms::PARMMAX) + " is too large");
       bounds = false;
     } else if (bounds && !(hi.value - lo.value > kNarrowestSpan)) {
       // The search keeps 1e-6 inside each bound: closer bounds leave it no
       // room, and it would return a value outside them.
-      problems.push_back(name + ": " + heading(g, id::parms::PARMMIN) + " " + lo.text + " and " +
-                         heading(g, id::parms::PARMMAX) + " " + hi.text +
+      problems.push_back(name + ": " + g.heading(id::parms::PARMMIN) + " " + lo.text + " and " +
+                         g.heading(id::parms::PARMMAX) + " " + hi.text +
                          " are too close together for the search (they must be more than 2e-6 apart). "
                          "To hold " +
-                         name + " at one value, set its " + heading(g, id::parms::GUESS) +
-                         " to that value and its " + heading(g, id::parms::INITSPREAD) + " to 0.");
+                         name + " at one value, set its " + g.heading(id::parms::GUESS) +
+                         " to that value and its " + g.heading(id::parms::INITSPREAD) + " to 0.");
       bounds = false;
     }
     if (bounds && guess.ok && !(lo.value <= guess.value && guess.value <= hi.value))
-      problems.push_back(name + ", " + heading(g, id::parms::GUESS) + ": " + guess.text + " lies outside " +
-                         heading(g, id::parms::PARMMIN) + " to " + heading(g, id::parms::PARMMAX) + " (" +
+      problems.push_back(name + ", " + g.heading(id::parms::GUESS) + ": " + guess.text + " lies outside " +
+                         g.heading(id::parms::PARMMIN) + " to " + g.heading(id::parms::PARMMAX) + " (" +
                          lo.text + " to " + hi.text + ")");
     // A spread of 0 holds the parameter at its Guess.
     if (spread.ok && !(spread.value >= 0))
-      problems.push_back(name + ", " + heading(g, id::parms::INITSPREAD) + ": " + spread.text +
-                         " is below 0 (0 holds " + name + " at its " + heading(g, id::parms::GUESS) + ")");
+      problems.push_back(name + ", " + g.heading(id::parms::INITSPREAD) + ": " + spread.text +
+                         " is below 0 (0 holds " + name + " at its " + g.heading(id::parms::GUESS) + ")");
   }
 }
 
@@ -144,8 +140,8 @@ std::string data_change(const AnalysisState& s, const Dialog& dialog, const Data
   for (int i = 1; i <= f.ndata; ++i) {
     if (scan.x(i) == f.x(i) && scan.y(i) == f.y(i)) continue;
     return "but the Data Set has changed since they were made: row " + std::to_string(scan.row(i)) +
-           " now holds " + heading(g, id::dataset::LOGCA) + " " + shown(scan.x(i), format) + ", " +
-           heading(g, id::dataset::LOGTION) + " " + shown(scan.y(i), format) + " where the estimates used " +
+           " now holds " + g.heading(id::dataset::LOGCA) + " " + shown(scan.x(i), format) + ", " +
+           g.heading(id::dataset::LOGTION) + " " + shown(scan.y(i), format) + " where the estimates used " +
            shown(f.x(i), format) + ", " + shown(f.y(i), format) + ". Run Estimate Parameters again.";
   }
   if (!estimate_is_current(s))
@@ -166,9 +162,9 @@ void check_estimates_within_bounds(const AnalysisState& s, const Dialog& dialog,
       if (c.state != Cell::State::Number || !std::isfinite(c.value)) continue;  // named elsewhere
       const bool outside = column == id::parms::PARMMIN ? c.value > est : c.value < est;
       if (!outside) continue;
-      problems.push_back(row_name(g, row) + ", " + heading(g, column) + ": " + trimmed(c.text) + " is " +
+      problems.push_back(row_name(g, row) + ", " + g.heading(column) + ": " + trimmed(c.text) + " is " +
                          (column == id::parms::PARMMIN ? "above" : "below") + " the estimate " +
-                         shown(est, format) + " (" + heading(g, id::parms::PARMEST) +
+                         shown(est, format) + " (" + g.heading(id::parms::PARMEST) +
                          "): limits around it would contradict the bounds. Set the bounds to include "
                          "the estimate, or run Estimate Parameters again.");
     }

@@ -181,7 +181,7 @@ void read_inputs(AnalysisState& s, Context& ctx) {
   // Parameter inputs. Reads are not tested: an empty cell enters as -999.
   const int nparm = s.NPARM;
   for (int i = 1; i <= nparm; ++i) {
-    dialog.InfoError(kLastError);
+    dialog.InfoError(LAST_ERROR);
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::GUESS, i, s.GUESS(i));
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::INITSPREAD, i, s.DELTA(i));
     dialog.WGridGetCellDouble(id::GRID_PARMS, id::parms::PARMMIN, i, s.PMIN(i));

@@ -73,13 +73,13 @@ void READDATA(AnalysisState& s, Context& ctx, DataUse use) {
   Dialog& dialog = ctx.dialog;
   s.NDATA = 0;
   for (int i = 1; i <= kGridRows; ++i) {
-    dialog.InfoError(kLastError);
+    dialog.InfoError(LAST_ERROR);
     float x = 0;
     dialog.WGridGetCellReal(id::GRID_DATA, id::dataset::LOGCA, i, x);
-    if (dialog.InfoError(kLastError) == err::CELL_EMPTY) continue;
+    if (dialog.InfoError(LAST_ERROR) == err::CELL_EMPTY) continue;
     float y = 0;
     dialog.WGridGetCellReal(id::GRID_DATA, id::dataset::LOGTION, i, y);
-    if (dialog.InfoError(kLastError) == err::CELL_EMPTY) continue;
+    if (dialog.InfoError(LAST_ERROR) == err::CELL_EMPTY) continue;
     ++s.NDATA;
     s.XDATA(s.NDATA) = static_cast<double>(x);
     s.YDATA(s.NDATA) = static_cast<double>(y);

@@ -152,42 +152,16 @@ RowTemplate parms_template() {
   return {id::TEMPLATE_PARMS, "Model Parameters", 1000, 16, kTemplateFont, columns_of(kParmsColumns)};
 }
 
-template <class T>
-const T* find_by_id(const std::vector<T>& v, int id) {
-  for (const T& e : v)
-    if (e.id == id) return &e;
-  return nullptr;
-}
-
-// What a lookup gives for a number the dialog lacks: an empty entry, id 0.
-template <class T>
-const T& found_or_none(const T* found) {
-  static const T none;
-  return found ? *found : none;
+std::vector<RowTemplate> row_templates() {
+  return {predline_template(), history_template(), dataset_template(), parms_template()};
 }
 
 }  // namespace
 
-const Control* DialogResource::find_control(int id) const { return find_by_id(controls, id); }
-const GridSpec* DialogResource::find_grid(int id) const { return find_by_id(grids, id); }
-const ListSpec* DialogResource::find_list(int id) const { return find_by_id(lists, id); }
-
-const Control& DialogResource::control(int id) const { return found_or_none(find_control(id)); }
-const GridSpec& DialogResource::grid(int id) const { return found_or_none(find_grid(id)); }
-const ListSpec& DialogResource::list(int id) const { return found_or_none(find_list(id)); }
-
 const DialogResource& main_dialog() {
-  static const DialogResource d{id::DIALOG_MAIN, 949, 525, kDialogFont, controls(), grids(), lists()};
+  static const DialogResource d{id::DIALOG_MAIN, 949,     525,     kDialogFont,
+                                controls(),      grids(), lists(), row_templates()};
   return d;
-}
-
-const RowTemplate& row_template(int id) {
-  static const RowTemplate templates[] = {predline_template(), history_template(), dataset_template(),
-                                          parms_template()};
-  static const RowTemplate none{0, "", 0, 0, {}, {}};
-  for (const RowTemplate& t : templates)
-    if (t.id == id) return t;
-  return none;
 }
 
 const MenuResource& main_menu() {
@@ -205,10 +179,6 @@ const MenuResource& main_menu() {
   return m;
 }
 
-std::string_view command_text(int command) {
-  for (const MenuItem& item : main_menu().items)
-    if (item.command == command) return item.text;
-  return "";
-}
+std::string_view command_text(int command) { return main_menu().item_text(command); }
 
 }  // namespace tess::res

@@ -1,62 +1,16 @@
 #pragma once
-// The user interface as data: dialog 110 with its controls, the grid row
-// templates 101-104, the lists, grids, formats, fonts and length limits of its
-// extras, and menu 30001. Positions and sizes are dialog units of the
-// dialog's font.
+// The user interface as data of the toolkit's resource types: dialog 110
+// with its controls, the grid row templates 101-104, the lists, grids,
+// formats, fonts and length limits of its extras, and menu 30001. Positions
+// and sizes are dialog units of the dialog's font.
 #include <cstddef>
 #include <iterator>
 #include <string_view>
-#include <vector>
 
 #include "resources/ids.h"
+#include "toolkit/resource.h"
 
 namespace tess::res {
-
-struct Font {
-  int points = 0;
-  std::string_view face;
-  int weight = 400;  // 700 bold
-  bool italic = false;
-};
-
-enum class ControlKind {
-  GraphField,  // plain white rectangle, target of the on-screen graphics
-  Grid,
-  Caption,  // centred static text with a sunken edge
-  TextField,
-  DoubleField,
-  IntegerField,
-  DropDownList,  // drop-down combo box with an edit part
-};
-
-struct Control {
-  int id = 0;
-  ControlKind kind = ControlKind::Caption;
-  std::string_view caption;
-  int x = 0, y = 0, width = 0, height = 0;
-  bool border = false;
-  bool vscroll = false;
-  bool disabled = false;
-  bool read_only = false;
-  bool centred = false;
-  bool sunken = false;      // sunken edge (the captions)
-  std::string_view format;  // number format of a field, "" for none
-  int max_length = 0;       // text length limit, 0 for none
-  Font font;
-};
-
-enum class CellKind { Single, Double, Integer };
-enum class Align { Left, Centre, Right };
-
-struct Column {
-  CellKind kind = CellKind::Double;
-  std::string_view caption;
-  int width = 0;  // dialog units of the template's font
-  Align align = Align::Right;
-  bool editable = false;
-  std::string_view format;  // "" = the default layout of the cell's type
-  int max_length = 0;
-};
 
 // The columns of the row templates 101 to 104, in order: column c is entry
 // c - 1.
@@ -141,63 +95,8 @@ static_assert(std::size(kDatasetColumns) == id::dataset::COLUMNS);
 static_assert(heads(kDatasetColumns, id::dataset::LOGCA, "logCa"));
 static_assert(heads(kDatasetColumns, id::dataset::LOGTION, "logTotIon"));
 
-struct RowTemplate {
-  int id = 0;
-  std::string_view name;
-  int width = 1000, height = 16;
-  Font font;
-  std::vector<Column> columns;
-};
-
-struct GridSpec {
-  int id = 0;
-  std::string_view name;
-  int columns = 0, rows = 0;
-  int row_template = 0;
-  int label_width = 0;                       // width of the row-label column, 0 for none
-  std::vector<std::string_view> row_labels;  // one per row, "" for blank
-};
-
-struct ListSpec {
-  int id = 0;
-  std::string_view name;
-  std::vector<std::string_view> items;
-  int default_item = 0;  // 0 for none
-};
-
-struct DialogResource {
-  int id = 0;
-  int width = 0, height = 0;
-  Font font;
-  std::vector<Control> controls;  // in the dialog's order
-  std::vector<GridSpec> grids;
-  std::vector<ListSpec> lists;
-
-  // The lookups give an empty entry (id 0) for a number the dialog lacks;
-  // the find_ forms give nullptr.
-  const Control& control(int id) const;
-  const GridSpec& grid(int id) const;
-  const ListSpec& list(int id) const;
-  const Control* find_control(int id) const;
-  const GridSpec* find_grid(int id) const;
-  const ListSpec* find_list(int id) const;
-};
-
-struct MenuItem {
-  int command = 0;
-  std::string_view text;
-};
-
-struct MenuResource {
-  int id = 0;
-  std::string_view popup;  // "&Commands"
-  int popup_command = 0;   // 40001
-  std::vector<MenuItem> items;
-};
-
-const DialogResource& main_dialog();      // dialog 110
-const RowTemplate& row_template(int id);  // 101..104; an empty one (id 0) for other numbers
-const MenuResource& main_menu();          // menu 30001
+const DialogResource& main_dialog();  // dialog 110, with the row templates 101..104
+const MenuResource& main_menu();      // menu 30001
 // The menu's text of a command ("Estimate Parameters"), "" for no item: the
 // name the window gives the command, in the titles of its boxes too.
 std::string_view command_text(int command);

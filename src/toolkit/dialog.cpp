@@ -99,13 +99,20 @@ int item_named(const std::vector<std::string>& items, std::string_view text) {
 
 }  // namespace
 
+std::string GridModel::heading(int col) const {
+  const std::string_view h = col >= 1 && col <= columns
+                                 ? dialog_text::trim(column_labels[static_cast<std::size_t>(col - 1)])
+                                 : std::string_view();
+  return h.empty() ? std::to_string(col) : std::string(h);
+}
+
 Dialog::Dialog(const res::DialogResource& r) : res_(&r) {
   for (const res::Control& c : r.controls) {
     switch (c.kind) {
       case res::ControlKind::Grid: {
         const res::GridSpec* spec = r.find_grid(c.id);
         if (!spec) break;
-        const res::RowTemplate& t = res::row_template(spec->row_template);
+        const res::RowTemplate& t = r.row_template(spec->row_template);
         GridModel g;
         g.id = c.id;
         g.columns = spec->columns;
@@ -153,7 +160,7 @@ Dialog::Dialog(const res::DialogResource& r) : res_(&r) {
 }
 
 int Dialog::InfoError(int item) {
-  if (item != kLastError) return 0;
+  if (item != LAST_ERROR) return 0;
   const int e = error_;
   error_ = err::NONE;
   return e;

@@ -1,12 +1,13 @@
 #pragma once
-// The dialog model: the contents of every control of dialog 110, without Qt.
+// The dialog model: the contents of every control of a dialog, built from
+// its resource, without Qt.
 // All get, put and clear operations live here with their rules:
 //  - an empty or unreadable cell or number field records error 1010; a read
 //    of it gives NOT_SET (-999) for doubles and integers, -999.0f for singles;
 //    a cell holding a number gives it (a double cell the exact double put
 //    into it, a single cell its single value);
 //  - a put with a blank format shows the value in the column's or field's own
-//    format from the resources (an integer cell without a format shows the
+//    format from the resource (an integer cell without a format shows the
 //    plain number); a value too wide shows ten asterisks and records error
 //    1011, while the cell still holds the number; leading blanks of the
 //    formatted text are not shown;
@@ -25,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/dialog_resources.h"
+#include "toolkit/resource.h"
 
 namespace tess {
 
@@ -51,6 +52,9 @@ struct GridModel {
   const Cell& at(int col, int row) const {
     return cells[static_cast<std::size_t>((row - 1) * columns + (col - 1))];
   }
+  // The column's heading without its surrounding blanks, as messages name
+  // the column; its number where that leaves nothing.
+  std::string heading(int col) const;
 };
 
 struct FieldModel {
@@ -93,7 +97,8 @@ struct DialogChange {
 
 class Dialog {
  public:
-  explicit Dialog(const res::DialogResource& r = res::main_dialog());
+  // The resource, row templates included, outlives the model.
+  explicit Dialog(const res::DialogResource& r);
 
   // Error-code query: item 1 returns the last recorded code and resets it.
   int InfoError(int item);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/dialog_resources.h"
+#include "toolkit/resource.h"
 
 namespace tess::dialog_text {
 

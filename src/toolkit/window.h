@@ -5,8 +5,6 @@
 // The event wait returns the next message from a queue that the window's
 // handlers fill (menu 2, expose 7, close request 9, field changed 10); the
 // main program's loop stays the one loop of the program.
-#include <deque>
-#include <string>
 #include <string_view>
 
 namespace tess {
@@ -27,6 +25,10 @@ inline constexpr int QUESTION_ICON = 2;
 inline constexpr int WARNING_ICON = 3;
 }  // namespace box
 
+// The window-information query's item that gives the answer to the last
+// message box.
+inline constexpr int BOX_ANSWER = 4;
+
 struct Message {
   int value1 = 0;  // command number or field number
   int value2 = 0;
@@ -46,42 +48,12 @@ class Window {
   // the first button.
   virtual void WMessageBox(int buttons, int icon, int default_button, std::string_view text,
                            std::string_view title) = 0;
-  // Item 4: the answer to the last message box, 1 Yes, 2 No, 0 Cancel.
+  // Item BOX_ANSWER: the answer to the last message box, 1 Yes, 2 No, 0
+  // Cancel; 0 for other items.
   virtual int WInfoDialog(int item) = 0;
   virtual void WindowClose() = 0;
   // Lets the window repaint while a command runs; input stays blocked.
   virtual void keep_alive() {}
-};
-
-// A window for tests and for running without a display: messages and
-// message-box answers are scripted. An empty script answers a close request
-// and Yes, so a loop always ends.
-class ScriptedWindow final : public Window {
- public:
-  struct Scripted {
-    int type;
-    Message message;
-  };
-  void push(int type, int value1 = 0) { script.push_back({type, {value1, 0}}); }
-  void push_answer(int answer) { answers.push_back(answer); }
-
-  void WInitialise() override { initialised = true; }
-  void WindowOpen(int flags, int x, int y, int menu, int dialog, std::string_view title) override;
-  void WMessageEnable(int type, int value) override;
-  void WMessage(int& type, Message& message) override;
-  void WMessageBox(int buttons, int icon, int default_button, std::string_view text,
-                   std::string_view title) override;
-  int WInfoDialog(int item) override;
-  void WindowClose() override { closed = true; }
-
-  std::deque<Scripted> script;
-  std::deque<int> answers;
-  bool initialised = false, opened = false, closed = false, field_messages = false;
-  int open_flags = 0, open_x = 0, open_y = 0, open_menu = 0, open_dialog = 0;
-  std::string open_title;
-  int boxes_shown = 0;
-  std::string last_box_text, last_box_title;
-  int last_answer = 0;
 };
 
 }  // namespace tess

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "qt_test_support.h"
+#include "resources/dialog_resources.h"
 #include "support/program_drawings.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
@@ -32,7 +33,7 @@ struct Field {
   Application app;
   ImageCanvas canvas{kWidth, kHeight};
   Graphics g;
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
   int changes = 0;
 };
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "qt_test_support.h"
+#include "resources/dialog_resources.h"
+#include "resources/report_names.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "toolkit/dialog.h"
@@ -158,10 +160,10 @@ void expect_a_failing_job_told() {
 
   CaptureConsole console;
   FixedClock clock;
-  PrinterDevice device(console, clock, dir.string());
+  PrinterDevice device(console, clock, res::report_names(), dir.string());
   std::vector<std::string> hook;
   device.set_failure_hook([&hook](const std::string& text) { hook.push_back(text); });
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
   Graphics g;
   g.set_dialog(&dialog);
   g.set_hardcopy_device(&device);
@@ -204,8 +206,8 @@ TEST(PrinterCups, TheReportGoesToTheDefaultPrinter) {
   const Scratch no_pdf_here("tess-cups",
                             fs::temp_directory_path());  // where a PDF would go without the printer
   ASSERT_FALSE(no_pdf_here.empty());
-  PrinterDevice device(console, clock, no_pdf_here.string());
-  Dialog dialog;
+  PrinterDevice device(console, clock, res::report_names(), no_pdf_here.string());
+  Dialog dialog{res::main_dialog()};
   draw_document(device, dialog);
   EXPECT_EQ(dialog.InfoError(1), err::NONE);
   EXPECT_TRUE(device.last_file().empty());
@@ -225,7 +227,7 @@ TEST(PrinterCups, TheReportGoesToTheDefaultPrinter) {
   fs::copy_file(printed, copy);
   fs::remove(printed);
   const fs::path reference = no_pdf_here / "reference.pdf";
-  PdfDevice pdf(reference.string());
+  PdfDevice pdf(reference.string(), res::report_names());
   draw_document(pdf, dialog);
   EXPECT_NE(run_with_errors("pdfinfo '" + copy.string() + "'").find("Pages:           2"), std::string::npos);
   // Inside the title band's frame: 0.5 in high, one inch from the paper's

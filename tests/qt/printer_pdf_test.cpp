@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "qt_test_support.h"
+#include "resources/dialog_resources.h"
+#include "resources/report_names.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "support/program_drawings.h"
@@ -64,14 +66,14 @@ struct Report {
   }
   Application app;
   Graphics g;
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
 };
 
 TEST(PrinterPdf, APdfDeviceWritesBothPagesWithTheirTexts) {
   const Scratch dir("tess-printer");
   ASSERT_FALSE(dir.empty());
   const fs::path file = dir / "report.pdf";
-  PdfDevice device(file.string());
+  PdfDevice device(file.string(), res::report_names());
   Report r;
   r.draw(device);
   EXPECT_EQ(r.dialog.InfoError(1), err::NUMBER_TOO_WIDE);  // 12345 in (F8.4)
@@ -94,6 +96,31 @@ TEST(PrinterPdf, APdfDeviceWritesBothPagesWithTheirTexts) {
   EXPECT_NE(page2.find("42"), std::string::npos) << page2;
 }
 
+// The document's title and creator are the names the device was given; the
+// program's are "Tessivane Development report" by "Tessivane Development".
+TEST(PrinterPdf, TheDocumentIsTitledWithTheNamesItWasGiven) {
+  const Scratch dir("tess-printer");
+  ASSERT_FALSE(dir.empty());
+  const struct {
+    res::ReportNames names;
+    const char* title;
+    const char* creator;
+  } cases[] = {{res::report_names(), "Title:           Tessivane Development report\n",
+                "Creator:         Tessivane Development\n"},
+               {{"x-", "Another report", "Another program"},
+                "Title:           Another report\n",
+                "Creator:         Another program\n"}};
+  for (const auto& c : cases) {
+    const fs::path file = dir / "named.pdf";
+    PdfDevice device(file.string(), c.names);
+    Report r;
+    r.draw(device);
+    const std::string info = run("pdfinfo '" + file.string() + "'");
+    EXPECT_NE(info.find(c.title), std::string::npos) << info;
+    EXPECT_NE(info.find(c.creator), std::string::npos) << info;
+  }
+}
+
 // Where the words stand on the paper, in points from its top-left corner.
 struct Word {
   double x_min, y_min, x_max, y_max;
@@ -110,7 +137,7 @@ Word word_box(const std::string& bbox_html, const std::string& word) {
 
 // A hardcopy started on a PDF file `name` of its own, in a scratch folder.
 struct PdfHardcopy {
-  explicit PdfHardcopy(const char* name) : file(dir / name), device(file.string()) {
+  explicit PdfHardcopy(const char* name) : file(dir / name), device(file.string(), res::report_names()) {
     g.set_hardcopy_device(&device);
     g.GraphicsReset('H');
     g.IGrHardcopy();
@@ -193,9 +220,9 @@ TEST(PrinterPdf, APdfDeviceThatCannotCreateItsFileFails) {
   Application app;
   const Scratch dir("tess-printer");
   std::ofstream(dir / "plain-file") << "x";
-  PdfDevice device((dir / "plain-file" / "report.pdf").string());
+  PdfDevice device((dir / "plain-file" / "report.pdf").string(), res::report_names());
   Graphics g;
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
   g.set_dialog(&dialog);
   g.set_hardcopy_device(&device);
   g.GraphicsReset('H');
@@ -208,7 +235,7 @@ TEST(PrinterPdf, WithoutAPrinterTheReportBecomesANamedPdfThatIsNeverOverwritten)
   const Scratch dir("tess-printer");
   CaptureConsole console;
   FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-  PrinterDevice device(console, clock, dir.string(), PrinterChoice::PdfOnly);
+  PrinterDevice device(console, clock, res::report_names(), dir.string(), PrinterChoice::PdfOnly);
   const fs::path first = dir / "tessivane-report-20240305-140730.pdf";
   const fs::path second = dir / "tessivane-report-20240305-140730-2.pdf";
   const fs::path third = dir / "tessivane-report-20240305-140730-3.pdf";
@@ -241,7 +268,8 @@ TEST(PrinterPdf, AnUnwritableDirectoryIsReportedOnTheConsoleAndNothingElseIsLost
   std::ofstream(dir / "not-a-directory") << "x";
   CaptureConsole console;
   FixedClock clock;
-  PrinterDevice device(console, clock, (dir / "not-a-directory").string(), PrinterChoice::PdfOnly);
+  PrinterDevice device(console, clock, res::report_names(), (dir / "not-a-directory").string(),
+                       PrinterChoice::PdfOnly);
   Report r;
   r.draw(device);
   EXPECT_EQ(r.dialog.InfoError(1), err::HARDCOPY_FAILED);
@@ -306,7 +334,7 @@ TEST(PrinterPdf, AReportThatFillsTheDiskLeavesNoFileAndSaysWhy) {
   const std::string told = with_file_size_limit(4096, [&] {
     Told t;
     FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-    PrinterDevice device(t.console, clock, dir.string(), PrinterChoice::PdfOnly);
+    PrinterDevice device(t.console, clock, res::report_names(), dir.string(), PrinterChoice::PdfOnly);
     // What the folder holds when the user is told.
     std::size_t files_when_told = 99;
     device.set_failure_hook([&](const std::string& text) {
@@ -339,7 +367,7 @@ TEST(PrinterPdf, AFolderThatCannotTakeTheReportIsToldWithItsReason) {
     SCOPED_TRACE(c.folder.string());
     Told t;
     FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-    PrinterDevice device(t.console, clock, c.folder.string(), PrinterChoice::PdfOnly);
+    PrinterDevice device(t.console, clock, res::report_names(), c.folder.string(), PrinterChoice::PdfOnly);
     t.watch(device);
     Report r;
     r.draw(device);
@@ -365,7 +393,7 @@ struct ReportUnderWay {
   }
   Application app;
   Graphics g;
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
 };
 
 TEST(PrinterPdf, AFileMadeUnderTheReportsNameMeanwhileIsKept) {
@@ -380,7 +408,7 @@ TEST(PrinterPdf, AFileMadeUnderTheReportsNameMeanwhileIsKept) {
     const Scratch dir("tess-printer");
     Told t;
     FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-    PrinterDevice device(t.console, clock, dir.string(), PrinterChoice::PdfOnly);
+    PrinterDevice device(t.console, clock, res::report_names(), dir.string(), PrinterChoice::PdfOnly);
     device.set_unnamed_files(c.unnamed);
     t.watch(device);
     ReportUnderWay r(device, "Written while another file took its name");
@@ -418,7 +446,7 @@ TEST(PrinterPdf, AProgramEndedDuringTheWriteLeavesNothingBehind) {
       close(fds[0]);
       CaptureConsole console;
       FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-      PrinterDevice device(console, clock, dir.string(), PrinterChoice::PdfOnly);
+      PrinterDevice device(console, clock, res::report_names(), dir.string(), PrinterChoice::PdfOnly);
       ReportUnderWay r(device, "Never finished");
       const bool writing = r.g.hardcopy_active() && write(fds[1], "w", 1) == 1;
       for (;;) pause();  // until the signal ends it
@@ -450,7 +478,7 @@ TEST(PrinterPdf, AWorkingFolderThatNoLongerExistsIsNamedAsSuch) {
   fs::remove(gone);
   Told t;
   FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-  PrinterDevice device(t.console, clock, ".", PrinterChoice::PdfOnly);
+  PrinterDevice device(t.console, clock, res::report_names(), ".", PrinterChoice::PdfOnly);
   t.watch(device);
   Report r;
   r.draw(device);
@@ -496,7 +524,7 @@ TEST(PrinterPdf, AFolderRemovedDuringTheWriteIsNamedAsSuch) {
     ASSERT_EQ(chdir(gone.c_str()), 0);
     Told t;
     FixedClock clock({2024, 3, 5, 14, 7, 30, 25});
-    PrinterDevice device(t.console, clock, c.directory, PrinterChoice::PdfOnly);
+    PrinterDevice device(t.console, clock, res::report_names(), c.directory, PrinterChoice::PdfOnly);
     device.set_unnamed_files(c.unnamed);
     t.watch(device);
     ReportUnderWay r(device, "Its folder went away");

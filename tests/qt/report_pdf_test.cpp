@@ -19,6 +19,7 @@
 #include "report/output_results.h"
 #include "report/report_state.h"
 #include "resources/ids.h"
+#include "resources/report_names.h"
 #include "runtime/edit_format.h"
 #include "support/environment.h"
 #include "toolkit/qt/painter_canvas.h"
@@ -76,7 +77,7 @@ class ReportPdfTest : public ::testing::Test {
     path = keep ? fs::path(keep) : unique_pdf_path();
     keep_ = keep != nullptr;
     if (keep_) fs::remove(path);  // the unique file stays reserved, empty
-    device = std::make_unique<qt::PdfDevice>(path.string());
+    device = std::make_unique<qt::PdfDevice>(path.string(), res::report_names());
     env.graphics.set_hardcopy_device(device.get());
   }
   void TearDown() override {

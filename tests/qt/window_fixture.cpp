@@ -11,7 +11,8 @@
 namespace tess::qt::test {
 
 void WindowFixture::SetUp() {
-  toolkit = std::make_unique<QtToolkit>(command_line().argc, command_line().argv, console, clock);
+  toolkit = std::make_unique<QtToolkit>(command_line().argc, command_line().argv, program_settings(), console,
+                                        clock);
   open();
 }
 

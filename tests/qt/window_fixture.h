@@ -10,6 +10,7 @@
 
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
+#include "program_settings.h"
 #include "qt_test_support.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
@@ -48,7 +49,7 @@ class WindowFixture : public ::testing::Test {
 struct ProgramOnToolkit {
   CaptureConsole console;
   FixedClock clock;
-  QtToolkit toolkit{command_line().argc, command_line().argv, console, clock};
+  QtToolkit toolkit{command_line().argc, command_line().argv, program_settings(), console, clock};
   AnalysisState state;
   UniformGenerator uniform;
   OptimiserWork optimiser;

@@ -89,7 +89,8 @@ class WindowScreenTest : public ::testing::TestWithParam<ScreenCase> {
     file.close();
     platform_.emplace("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
     scale_.emplace("QT_SCALE_FACTOR", c.scale);
-    toolkit_ = std::make_unique<QtToolkit>(command_line().argc, command_line().argv, console_, clock_);
+    toolkit_ = std::make_unique<QtToolkit>(command_line().argc, command_line().argv, program_settings(),
+                                           console_, clock_);
     window().WInitialise();
     window().WindowOpen(67, 500, 100, id::MENU_MAIN, id::DIALOG_MAIN, "Tessivane Development");
     settle();

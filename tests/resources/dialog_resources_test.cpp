@@ -149,7 +149,7 @@ TEST(DialogResource, Grids) {
     EXPECT_EQ(g.rows, e.rows);
     EXPECT_EQ(g.row_template, e.row_template);
     EXPECT_EQ(g.label_width, e.label_width);
-    EXPECT_EQ(static_cast<int>(row_template(g.row_template).columns.size()), g.columns);
+    EXPECT_EQ(static_cast<int>(d.row_template(g.row_template).columns.size()), g.columns);
   }
 }
 
@@ -183,7 +183,7 @@ constexpr Align L = Align::Left, C = Align::Centre, R = Align::Right;
 
 void expect_template(int id, std::string_view name, const std::vector<ColumnRow>& expected) {
   SCOPED_TRACE(id);
-  const RowTemplate& t = row_template(id);
+  const RowTemplate& t = main_dialog().row_template(id);
   EXPECT_EQ(t.id, id);
   EXPECT_EQ(t.name, name);
   EXPECT_EQ(t.width, 1000);
@@ -254,8 +254,8 @@ TEST(RowTemplate, ModelParameters) {
 }
 
 TEST(RowTemplate, UnknownNumberGivesAnEmptyTemplate) {
-  EXPECT_EQ(row_template(105).id, 0);
-  EXPECT_TRUE(row_template(110).columns.empty());
+  EXPECT_EQ(main_dialog().row_template(105).id, 0);
+  EXPECT_TRUE(main_dialog().row_template(110).columns.empty());
 }
 
 TEST(DialogResource, Lists) {

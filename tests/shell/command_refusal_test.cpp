@@ -12,8 +12,8 @@
 #include "runtime/edit_format.h"
 #include "shell/main_program.h"
 #include "shell/shell_fixture.h"
-#include "shell/step_window.h"
 #include "support/environment.h"
+#include "support/scripted_window.h"
 #include "support/state_equality.h"
 
 namespace tess {
@@ -84,7 +84,7 @@ class CommandRefusal : public ::testing::Test {
     // The refusal, then the quit question of the closing script.
     EXPECT_EQ(window.boxes.size(), boxes_before + 2);
     if (window.boxes.size() < boxes_before + 2) return "";
-    const test::StepWindow::Box& b = window.boxes[boxes_before];
+    const test::ScriptedWindow::Box& b = window.boxes[boxes_before];
     EXPECT_EQ(b.buttons, box::OK);
     EXPECT_EQ(b.icon, box::WARNING_ICON);
     return b.title + "|" + b.text;
@@ -92,7 +92,7 @@ class CommandRefusal : public ::testing::Test {
 
   std::unique_ptr<test::Environment> owner = std::make_unique<test::Environment>();
   test::Environment& env = *owner;
-  test::StepWindow window;
+  test::ScriptedWindow window;
 };
 
 // What one parameter-grid edit makes of Estimate Parameters: the lines the

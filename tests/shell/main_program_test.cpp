@@ -22,6 +22,7 @@ using test::all_empty;
 using test::cells;
 using test::field_text;
 using test::row_labels;
+using test::ScriptedWindow;
 
 const std::string kBlank8 = "        ";
 const std::vector<std::string> kLabelsB = {"logLCMax", "logSlope", "logCaBrk", "StdDev  ", kBlank8, kBlank8};
@@ -48,7 +49,7 @@ TEST(MainProgramStartUp, OpensTheWindowLabelsTheGridsAndEndsWithStatusZero) {
   EXPECT_EQ(window.open_title, "Tessivane Development");
   EXPECT_TRUE(window.field_messages);
   EXPECT_TRUE(window.closed);
-  EXPECT_EQ(window.boxes_shown, 1);  // the close request of the empty script
+  EXPECT_EQ(window.boxes.size(), 1u);  // the close request of the empty script
 
   EXPECT_EQ(env.dialog.selected_dialog(), 110);
   EXPECT_EQ(env.state.MODOPT, 2);
@@ -118,7 +119,7 @@ TEST_P(QuitTest, OnlyNoKeepsTheLoopRunning) {
   window.then(msg::MENU, id::CMD_OUTPUT);  // handled only when the loop goes on
   EXPECT_EQ(run(), 0);
   ASSERT_GE(window.boxes.size(), 1u);
-  for (const test::StepWindow::Box& b : window.boxes) {
+  for (const ScriptedWindow::Box& b : window.boxes) {
     EXPECT_EQ(b.buttons, 3);
     EXPECT_EQ(b.icon, 2);
     EXPECT_EQ(b.default_button, 1);
@@ -150,30 +151,30 @@ TEST(MainProgramQuit, ScriptedNoThenYes) {
   auto owned = std::make_unique<test::Environment>();
   test::Environment& env = *owned;
   ScriptedWindow window;
-  window.push(msg::CLOSE_REQUEST);
-  window.push_answer(2);
-  window.push(msg::MENU, id::CMD_EXIT);
-  window.push_answer(2);
-  window.push(msg::MENU, id::CMD_EXIT);
-  window.push_answer(1);
-  window.push(msg::MENU, id::CMD_GRAPH);
+  window.then(msg::CLOSE_REQUEST);
+  window.answer(2);
+  window.then(msg::MENU, id::CMD_EXIT);
+  window.answer(2);
+  window.then(msg::MENU, id::CMD_EXIT);
+  window.answer(1);
+  window.then(msg::MENU, id::CMD_GRAPH);
   EXPECT_EQ(MAIN(env.state, env.ctx, window), 0);
-  EXPECT_EQ(window.boxes_shown, 3);
-  EXPECT_EQ(window.last_box_text, "Do you really want to quit?");
-  EXPECT_EQ(window.last_box_title, "Exit Program");
+  EXPECT_EQ(window.boxes.size(), 3u);
+  EXPECT_EQ(window.boxes.back().text, "Do you really want to quit?");
+  EXPECT_EQ(window.boxes.back().title, "Exit Program");
   EXPECT_TRUE(window.closed);
-  EXPECT_EQ(window.script.size(), 1u);  // Graph Data never waited for
+  EXPECT_EQ(window.pending(), 1u);  // Graph Data never waited for
   EXPECT_TRUE(env.calls.empty());
 }
 
 TEST(ConfirmQuit, FlagIsFalseOnlyForNo) {
   for (const auto& [answer, flag] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {0, true}}) {
     ScriptedWindow window;
-    window.push_answer(answer);
+    window.answer(answer);
     bool quit = !flag;
     CONFIRMQUIT(window, quit);
     EXPECT_EQ(quit, flag) << answer;
-    EXPECT_EQ(window.boxes_shown, 1);
+    EXPECT_EQ(window.boxes.size(), 1u);
   }
 }
 
@@ -570,7 +571,7 @@ TEST(MainProgramSamples, GraphDataOnASampleDataSet) {
   test::Environment& env = *owned;
   ScriptedWindow window;
   env.dialog.user_paste(id::GRID_DATA, 1, 1, test::sample_data('B'));
-  window.push(msg::MENU, id::CMD_GRAPH);
+  window.then(msg::MENU, id::CMD_GRAPH);
   EXPECT_EQ(MAIN(env.state, env.ctx, window), 0);
   EXPECT_EQ(env.state.NDATA, 36);
   EXPECT_EQ(env.console.lines.size(), 36u);
@@ -584,7 +585,7 @@ TEST(MainProgramSamples, GraphDataOnASampleDataSet) {
 TEST(MainProgramSamples, EstimateThenLimitsThenAnotherForm) {
   auto owned = std::make_unique<test::Environment>();
   test::Environment& env = *owned;
-  test::StepWindow window;
+  ScriptedWindow window;
   env.dialog.user_paste(id::GRID_DATA, 1, 1, test::sample_data('B'));
   env.dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters('B'));
   for (int r = 1; r <= 4; ++r) {

@@ -14,9 +14,9 @@
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "shell/main_program.h"
-#include "shell/step_window.h"
 #include "support/descriptions.h"
 #include "support/environment.h"
+#include "support/scripted_window.h"
 
 namespace tess::test {
 
@@ -48,7 +48,7 @@ class ShellTest : public ::testing::Test {
   // Every cell of the parameter grid holds something: the user's inputs in
   // columns 1..4, program results elsewhere.
   void fill_parameters() {
-    const res::RowTemplate& t = res::row_template(id::TEMPLATE_PARMS);
+    const res::RowTemplate& t = res::main_dialog().row_template(id::TEMPLATE_PARMS);
     for (int r = 1; r <= 6; ++r) {
       for (int c = 1; c <= 20; ++c) {
         if (c <= 4) {
@@ -88,7 +88,7 @@ class ShellTest : public ::testing::Test {
   };
 
   Environment env;
-  StepWindow window;
+  ScriptedWindow window;
   std::vector<std::string> ran;
   Hook on_estimate, on_limits, on_qasim, on_output;
   std::vector<Change> changes;

@@ -6,6 +6,7 @@
 
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
+#include "resources/dialog_resources.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
@@ -22,7 +23,7 @@ struct Environment {
   CaptureConsole console;
   UniformGenerator uniform;
   FixedClock clock;
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
   Graphics graphics;
   RecordingCanvas screen{1.5, false};
   RecordingHardcopy printer;

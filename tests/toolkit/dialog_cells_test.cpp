@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "toolkit/dialog.h"
 #include "toolkit/error_codes.h"
@@ -39,7 +40,7 @@ class TypedTextTest : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedTextTest, HoldsWhatWasTypedAndReadsByItsKind) {
   const TypedCase& c = GetParam();
   SCOPED_TRACE(std::string(c.where.name) + " cell, typed \"" + c.typed + "\"");
-  Dialog d;
+  Dialog d{res::main_dialog()};
   ASSERT_TRUE(d.user_set_cell(c.where.grid, c.where.column, 3, c.typed));
   const Cell& cell = d.grid(c.where.grid).at(c.where.column, 3);
   EXPECT_EQ(cell.text, c.typed);  // shown exactly as typed
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{kInteger, "1e2", State::Text, kSkip}, TypedCase{kInteger, "x", State::Text, kSkip}));
 
 TEST(DialogCells, ReadOnlyColumnsRefuseTheUser) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.WGridPutCellDouble(id::GRID_PARMS, 5, 1, 1.5);
   const struct {
     int grid, column;
@@ -153,7 +154,7 @@ TEST_P(PutTest, ShowsTheValueInItsFormat) {
   const PutCase& c = GetParam();
   SCOPED_TRACE(std::to_string(c.control) + " column " + std::to_string(c.column) + " value " +
                std::to_string(c.value));
-  Dialog d;
+  Dialog d{res::main_dialog()};
   const Cell* cell = nullptr;
   switch (c.kind) {
     case PutCase::Real:
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         PutCase{PutCase::FieldInteger, id::FIELD_CONVERGE, 0, 0, "", "0", 0}));
 
 TEST(DialogCells, ATooWideCellStillHoldsItsNumber) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.WGridPutCellDouble(id::GRID_PARMS, 19, 1, 123456.78);
   EXPECT_EQ(d.InfoError(1), err::NUMBER_TOO_WIDE);
   double v = 0;
@@ -234,7 +235,7 @@ TEST(DialogCells, ATooWideCellStillHoldsItsNumber) {
 }
 
 TEST(DialogCells, EachCellKeepsTheValueOfItsKind) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   double v = 0;
   float f = 0;
   // A double cell keeps the exact double.
@@ -280,7 +281,7 @@ TEST(DialogCells, EachCellKeepsTheValueOfItsKind) {
 }
 
 TEST(DialogCells, EmptyCellsReadAsNotSetWithError1010) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   double v = 1;
   float f = 1;
   int i = 1;
@@ -302,7 +303,7 @@ TEST(DialogCells, EmptyCellsReadAsNotSetWithError1010) {
 }
 
 TEST(DialogCells, TheErrorQueryReturnsTheLastCodeAndResetsIt) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   EXPECT_EQ(d.InfoError(1), err::NONE);
   double v = 0;
   d.WGridGetCellDouble(id::GRID_PARMS, 1, 1, v);
@@ -322,7 +323,7 @@ TEST(DialogCells, TheErrorQueryReturnsTheLastCodeAndResetsIt) {
 }
 
 TEST(DialogCells, WrongNumbersRecordAnErrorAndChangeNothing) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   int calls = 0;
   d.set_observer([&](const DialogChange&) { ++calls; });
   const struct {

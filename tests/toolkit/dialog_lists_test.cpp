@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "toolkit/dialog.h"
 #include "toolkit/error_codes.h"
@@ -29,7 +30,7 @@ Menu read_menu(Dialog& d, int list) {
 }
 
 TEST(DialogLists, ModelListStartsOnModelB) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   const Menu m = read_menu(d, id::LIST_MODEL);
   EXPECT_EQ(m.item, 2);
   EXPECT_EQ(m.text, "ModelB");
@@ -37,7 +38,7 @@ TEST(DialogLists, ModelListStartsOnModelB) {
 }
 
 TEST(DialogLists, SpeciesListStartsWithNothingShown) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   const Menu m = read_menu(d, id::LIST_SPECIES);
   EXPECT_EQ(m.item, NOT_SET);
   EXPECT_EQ(m.text, "");
@@ -60,7 +61,7 @@ class ListReadTest : public ::testing::TestWithParam<ListCase> {};
 TEST_P(ListReadTest, GivesTheItemAndTheShownText) {
   const ListCase& c = GetParam();
   SCOPED_TRACE(c.what);
-  Dialog d;
+  Dialog d{res::main_dialog()};
   if (c.select >= 0) d.user_select_item(c.list, c.select);
   if (c.typed) d.user_set_list_text(c.list, c.typed);
   const Menu m = read_menu(d, c.list);
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"no tenth model", id::LIST_MODEL, 10, nullptr, 2, "ModelB", err::NONE}));
 
 TEST(DialogLists, TheProgramPutsTheModelListBack) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.user_select_item(id::LIST_MODEL, 7);
   d.WDialogPutOption(id::LIST_MODEL, 2);
   EXPECT_EQ(d.InfoError(1), err::NONE);
@@ -121,7 +122,7 @@ TEST(DialogLists, TheProgramPutsTheModelListBack) {
 }
 
 TEST(DialogLists, ReadingAControlThatIsNoList) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   int item = 0;
   std::string text = "x";
   d.WDialogGetMenu(id::FIELD_HDRPREFIX, item, text);
@@ -133,7 +134,7 @@ TEST(DialogLists, ReadingAControlThatIsNoList) {
 }
 
 TEST(DialogFields, HeaderPrefixKeepsWhatWasTypedUpToSeventyFiveCharacters) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   std::string text = "x";
   d.WDialogGetString(id::FIELD_HDRPREFIX, text);
   EXPECT_EQ(text, "");
@@ -156,7 +157,7 @@ TEST(DialogFields, HeaderPrefixKeepsWhatWasTypedUpToSeventyFiveCharacters) {
 }
 
 TEST(DialogFields, HeaderPrefixLimitCountsCharactersNotBytes) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   std::string text;
   // 80 Greek letters of two bytes each: 75 letters stay, none cut in half.
   std::string greek;
@@ -191,7 +192,7 @@ TEST(DialogFields, HeaderPrefixLimitCountsCharactersNotBytes) {
 }
 
 TEST(DialogFields, ResultFieldsCannotBeEditedByTheUser) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.WDialogPutDouble(id::FIELD_FBEST, -12.25);
   for (int f : {id::FIELD_AIC, id::FIELD_AICNULL, id::FIELD_FBEST, id::FIELD_CONVERGE})
     d.user_set_field_text(f, "5");
@@ -211,7 +212,7 @@ TEST(DialogFields, ResultFieldsCannotBeEditedByTheUser) {
 }
 
 TEST(DialogFields, ListTextReadsAsAString) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   std::string text;
   d.WDialogGetString(id::LIST_MODEL, text);
   EXPECT_EQ(text, "ModelB");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "support/environment.h"
 #include "toolkit/dialog.h"
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"", {}}, SplitCase{"\n", {{""}}}, SplitCase{"a b\tc", {{"a b", "c"}}}));
 
 TEST(DialogPaste, TabSeparatedBlockFillsFromTheCurrentCell) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.user_paste(id::GRID_DATA, 1, 5, "-1.5\t0.25\n-1.25\t0.5\n");
   EXPECT_EQ(text(d, id::GRID_DATA, 1, 5), "-1.5");
   EXPECT_EQ(text(d, id::GRID_DATA, 2, 5), "0.25");
@@ -70,7 +71,7 @@ TEST(DialogPaste, TabSeparatedBlockFillsFromTheCurrentCell) {
 }
 
 TEST(DialogPaste, BlankSeparatedAndCrLfBlocks) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.user_paste(id::GRID_DATA, 1, 1, "  -1.788158   1.037319\r\n-1.765899 0.967862\r\n");
   float v = 0;
   d.WGridGetCellReal(id::GRID_DATA, 1, 1, v);
@@ -87,7 +88,7 @@ TEST(DialogPaste, BlankSeparatedAndCrLfBlocks) {
 }
 
 TEST(DialogPaste, ClipsAtTheEdgesOfTheDataGrid) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   // From column 2 the block's second and third columns fall off the grid.
   d.user_paste(id::GRID_DATA, 2, 1, "1\t2\t3\n4\t5\t6");
   EXPECT_EQ(text(d, id::GRID_DATA, 2, 1), "1");
@@ -121,7 +122,7 @@ class PasteLeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
 
 TEST_P(PasteLeftOutTest, APasteSaysWhatFellOffTheGrid) {
   const LeftOutCase& c = GetParam();
-  Dialog d;
+  Dialog d{res::main_dialog()};
   EXPECT_EQ(d.user_paste(c.grid, c.column, c.row, c.block), c.left_out);
   int filled = 0;
   for (const Cell& cell : d.grid(c.grid).cells) filled += cell.state != State::Empty;
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<LeftOutCase>);
 
 TEST(DialogPaste, ReadOnlyCellsInTheBlockAreSkipped) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.WGridPutCellDouble(id::GRID_PARMS, 5, 1, 2.5);
   EXPECT_EQ(d.user_paste(id::GRID_PARMS, 3, 1, "1\t2\t3\t4\n5\t6\t7\t8"), (PasteLeftOut{0, 0, 4, {5, 6}}));
   EXPECT_EQ(text(d, id::GRID_PARMS, 3, 1), "1");
@@ -181,7 +182,7 @@ class PasteTrailingLinesTest : public ::testing::TestWithParam<TrailingCase> {};
 // empty the first cell below the block: a data point or a Guess lost.
 TEST_P(PasteTrailingLinesTest, EmptyLinesAtTheEndAreNoRows) {
   const TrailingCase& c = GetParam();
-  Dialog d;
+  Dialog d{res::main_dialog()};
   for (int r = c.row; r <= c.row + 3; ++r) d.user_set_cell(c.grid, c.column, r, "9.5");
   EXPECT_EQ(d.user_paste(c.grid, c.column, c.row, c.block), PasteLeftOut{});
   for (int r = c.row; r <= c.row + 3; ++r) {
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<TrailingCase>);
 
 TEST(DialogPaste, EmptyLinesInsideTheBlockStillEmptyTheirFirstCell) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   for (int r = 1; r <= 5; ++r) d.user_paste(id::GRID_DATA, 1, r, "9.5\t8.5");
   // A line with a tab in it (an empty row copied from a spreadsheet) is a row, at the end too.
   EXPECT_EQ(d.user_paste(id::GRID_DATA, 1, 1, "1\t2\n\n3\t4\n\t\n\n"), PasteLeftOut{});
@@ -219,7 +220,7 @@ TEST(DialogPaste, EmptyLinesInsideTheBlockStillEmptyTheirFirstCell) {
 }
 
 TEST(DialogPaste, EmptyFieldsEmptyTheirCellsAndTextStaysVisible) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.user_paste(id::GRID_DATA, 1, 1, "1\t2\n3\t4");
   d.user_paste(id::GRID_DATA, 1, 1, "\t7\nabc\t \n");
   EXPECT_EQ(state(d, id::GRID_DATA, 1, 1), State::Empty);
@@ -237,7 +238,7 @@ TEST(DialogPaste, SampleDataSetsReadBackAsTheirSingleValues) {
   for (char model : {'A', 'B', 'C', 'D', 'E'}) {
     SCOPED_TRACE(model);
     const std::string block = test::sample_data(model);
-    Dialog d;
+    Dialog d{res::main_dialog()};
     d.user_paste(id::GRID_DATA, 1, 1, block);
     std::istringstream in(block);
     std::string x, y;
@@ -259,7 +260,7 @@ TEST(DialogPaste, SampleDataSetsReadBackAsTheirSingleValues) {
 }
 
 TEST(DialogPaste, SampleParametersFillTheEditableColumns) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters('B'));
   const double expected[4][4] = {
       {1.8, 0.2, 1, 3}, {0.8, 0.2, 0.1, 3}, {-0.3, 0.2, -2, 1}, {0.1, 0.2, 0.01, 0.5}};
@@ -273,7 +274,7 @@ TEST(DialogPaste, SampleParametersFillTheEditableColumns) {
 }
 
 TEST(DialogClearCells, EmptiesTheEditableCellsOfARange) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.user_paste(id::GRID_DATA, 1, 1, "1\t2\n3\t4\n5\t6\n7\t8");
   // Corners in any order.
   d.user_clear_cells(id::GRID_DATA, 2, 3, 1, 2);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "toolkit/error_codes.h"
 
@@ -26,7 +27,7 @@ std::vector<std::string> labels(const std::vector<std::string>& v, std::size_t f
 }
 
 TEST(DialogModel, GridsAreBuiltFromTheResources) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   const struct {
     int id, columns, rows, label_width;
   } expected[] = {{id::GRID_DATA, 2, 200, 18},
@@ -55,7 +56,7 @@ TEST(DialogModel, GridsAreBuiltFromTheResources) {
 }
 
 TEST(DialogModel, HeadingsAndRowLabels) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   const GridModel& data = d.grid(id::GRID_DATA);
   EXPECT_EQ(data.column_labels, (std::vector<std::string>{"logCa", "logTotIon"}));
   EXPECT_EQ(data.row_labels[0], "1");
@@ -74,7 +75,7 @@ TEST(DialogModel, HeadingsAndRowLabels) {
 }
 
 TEST(DialogModel, ColumnSpecsComeFromTheTemplates) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   const GridModel& parms = d.grid(id::GRID_PARMS);
   EXPECT_EQ(parms.column(1).format, "(F10.4)");
   EXPECT_TRUE(parms.column(4).editable);
@@ -89,7 +90,7 @@ TEST(DialogModel, ColumnSpecsComeFromTheTemplates) {
 }
 
 TEST(DialogModel, FieldsAndListsAtStart) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   const struct {
     int id;
     res::ControlKind kind;
@@ -128,7 +129,7 @@ TEST(DialogModel, FieldsAndListsAtStart) {
 }
 
 TEST(DialogModel, LabelsAreKeptAsPassed) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.WGridLabelRow(id::GRID_PARMS, 3, "logCaBrk");
   d.WGridLabelRow(id::GRID_PARMS, 5, "        ");
   d.WGridLabelColumn(id::GRID_DATA, 1, "logCa  ");
@@ -150,7 +151,7 @@ TEST(DialogModel, LabelsAreKeptAsPassed) {
 }
 
 TEST(DialogModel, ClearingAGridEmptiesEveryCellAndKeepsTheLabels) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.WGridLabelRow(id::GRID_PARMS, 1, "logLCInt");
   for (int row = 1; row <= 6; ++row)
     for (int col = 1; col <= 20; ++col) d.WGridPutCellDouble(id::GRID_PARMS, col, row, row + col / 100.0);
@@ -170,7 +171,7 @@ TEST(DialogModel, ClearingAGridEmptiesEveryCellAndKeepsTheLabels) {
 }
 
 TEST(DialogModel, ClearingOneCellLeavesTheOthers) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   for (int col = 1; col <= 20; ++col) d.WGridPutCellDouble(id::GRID_PARMS, col, 2, 1.0);
   d.WGridClearCell(id::GRID_PARMS, 7, 2);
   for (int col = 1; col <= 20; ++col)
@@ -179,7 +180,7 @@ TEST(DialogModel, ClearingOneCellLeavesTheOthers) {
 }
 
 TEST(DialogModel, ClearingFieldsAndLists) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   d.WDialogPutDouble(id::FIELD_AIC, 1.5);
   d.user_set_field_text(id::FIELD_HDRPREFIX, "Lab 7");
   d.user_select_item(id::LIST_SPECIES, 2);
@@ -200,7 +201,7 @@ TEST(DialogModel, ClearingFieldsAndLists) {
 }
 
 TEST(DialogModel, SelectingTheDialog) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   EXPECT_EQ(d.selected_dialog(), 0);
   d.WDialogSelect(110);
   EXPECT_EQ(d.selected_dialog(), 110);
@@ -211,7 +212,7 @@ TEST(DialogModel, SelectingTheDialog) {
 }
 
 TEST(DialogModel, EveryChangeIsReported) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   std::vector<DialogChange> seen;
   d.set_observer([&](const DialogChange& c) { seen.push_back(c); });
   d.WGridPutCellDouble(id::GRID_PARMS, 5, 1, 1.0);
@@ -248,7 +249,7 @@ TEST(DialogModel, EveryChangeIsReported) {
 }
 
 TEST(DialogModel, AnObserverMayReadTheModelWhenCalled) {
-  Dialog d;
+  Dialog d{res::main_dialog()};
   std::string shown;
   d.set_observer([&](const DialogChange& c) {
     if (c.row > 0) shown = d.grid(c.control).at(c.column, c.row).text;

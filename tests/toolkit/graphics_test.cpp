@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/dialog_resources.h"
 #include "support/program_drawings.h"
 #include "toolkit/dialog.h"
 #include "toolkit/error_codes.h"
@@ -33,7 +34,7 @@ struct Rig {
   Graphics g;
   RecordingCanvas screen{1.5, false};
   RecordingHardcopy printer;
-  Dialog dialog;
+  Dialog dialog{res::main_dialog()};
   std::vector<GraphicsCall> calls;
 };
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <cmath>
 
-#include "resources/dialog_resources.h"
+#include "toolkit/resource.h"
 
 namespace tess::qt {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Dialog 110 as widgets: every control at its place from the resources,
+// A dialog as widgets: every control at its place from its resource,
 // showing what the dialog model holds. User edits go back into the model;
-// list choices and edits of the header prefix post field-changed messages.
+// list choices and edits of the fields that take input post field-changed
+// messages.
 // Ctrl+Tab and Ctrl+Shift+Tab move the focus from control to control.
 #include <QWidget>
 #include <functional>

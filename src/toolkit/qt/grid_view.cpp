@@ -101,7 +101,7 @@ GridView::GridView(Dialog& dialog, const res::Control& control, QWidget* parent)
   }
   // Without a horizontal scroll bar every column must show: where the
   // template's columns are wider than the grid, they shrink in proportion.
-  const res::RowTemplate& tpl = res::row_template(spec.row_template);
+  const res::RowTemplate& tpl = dialog.resource().row_template(spec.row_template);
   std::vector<int> widths;
   int total = 0;
   for (const res::Column& c : tpl.columns) {
@@ -139,8 +139,7 @@ void GridView::paste_text(const QString& block) {
 }
 
 QString GridView::heading(int column) const {
-  const QString h = model_.headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
-  return h.isEmpty() ? QString::number(column) : h;
+  return QString::fromStdString(model_.dialog().grid(grid_id()).heading(column));
 }
 
 void GridView::warn_left_out(const PasteLeftOut& left_out) {

@@ -12,8 +12,8 @@
 #include <QTableView>
 #include <memory>
 
-#include "resources/dialog_resources.h"
 #include "toolkit/qt/grid_item_model.h"
+#include "toolkit/resource.h"
 
 namespace tess::qt {
 

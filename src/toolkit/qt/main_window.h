@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "resources/dialog_resources.h"
+#include "toolkit/resource.h"
 
 class QAction;
 class QMenu;

@@ -42,8 +42,6 @@ constexpr std::string_view kRemovedMeanwhile = "was removed while the report was
 constexpr std::string_view kStartElsewhere =
     "Reports are written to that folder: to write one, start the program again from a folder that exists. "
     "Nothing was written anywhere else.";
-constexpr char kDocumentName[] = "Tessivane Development report";
-constexpr char kFilePrefix[] = "tessivane-report-";
 constexpr char kTempPrefix[] = ".";  // hidden while it is written
 constexpr char kTempSuffix[] = ".part";
 constexpr char kDeleted[] = " (deleted)";  // how /proc marks a removed working folder
@@ -54,6 +52,7 @@ QPageLayout::Orientation orientation(const HardcopyOptions& o) {
   return o.orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
+QString qstring(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string text(std::string_view a, const QString& b) { return std::string(a) + b.toStdString(); }
 std::string text(std::string_view a, const QString& b, std::string_view reason) {
   return text(a, b) + ": " + std::string(reason);
@@ -178,12 +177,13 @@ class PageCanvas final : public PainterCanvas {
   QPainter painter_;
 };
 
-std::unique_ptr<QPagedPaintDevice> pdf_writer(QPdfWriter* w, const HardcopyOptions& o) {
+std::unique_ptr<QPagedPaintDevice> pdf_writer(QPdfWriter* w, const HardcopyOptions& o,
+                                              const res::ReportNames& names) {
   w->setResolution(kPdfResolution);
   w->setPageLayout(
       QPageLayout(QPageSize(QPageSize::Letter), orientation(o), QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-  w->setTitle(kDocumentName);
-  w->setCreator("Tessivane Development");
+  w->setTitle(qstring(names.document));
+  w->setCreator(qstring(names.creator));
   return std::unique_ptr<QPagedPaintDevice>(w);
 }
 
@@ -198,7 +198,7 @@ std::string two(int v) {
 // ---------------------------------------------------------------------------
 
 std::unique_ptr<Canvas> PdfDevice::begin(const HardcopyOptions& options) {
-  auto writer = pdf_writer(new QPdfWriter(QString::fromStdString(path_)), options);
+  auto writer = pdf_writer(new QPdfWriter(QString::fromStdString(path_)), options, names_);
   auto page = std::make_unique<PageCanvas>(nullptr, std::move(writer), options);
   if (!page->ready()) return nullptr;
   return page;
@@ -213,8 +213,9 @@ bool PdfDevice::submit(std::unique_ptr<Canvas> document) {
 
 // ---------------------------------------------------------------------------
 
-PrinterDevice::PrinterDevice(Console& console, Clock& clock, std::string directory, PrinterChoice choice)
-    : console_(console), clock_(clock), directory_(std::move(directory)), choice_(choice) {
+PrinterDevice::PrinterDevice(Console& console, Clock& clock, res::ReportNames names, std::string directory,
+                             PrinterChoice choice)
+    : console_(console), clock_(clock), names_(names), directory_(std::move(directory)), choice_(choice) {
   ignore_file_size_signal();
 }
 
@@ -234,8 +235,8 @@ std::unique_ptr<Canvas> PrinterDevice::begin(const HardcopyOptions& options) {
   // unprintable margins; the paper stays the printer's own.
   printer->setFullPage(true);
   printer->setPageOrientation(orientation(options));
-  printer->setDocName(kDocumentName);
-  printer->setCreator("Tessivane Development");
+  printer->setDocName(qstring(names_.document));
+  printer->setCreator(qstring(names_.creator));
   auto page = std::make_unique<PageCanvas>(nullptr, std::move(printer), options);
   if (!page->ready()) {
     fail(text(kCannotPrint, info.printerName(), kPrinterNotOpened));
@@ -251,8 +252,8 @@ std::unique_ptr<Canvas> PrinterDevice::begin(const HardcopyOptions& options) {
 // complete.
 std::unique_ptr<Canvas> PrinterDevice::begin_file(const HardcopyOptions& options) {
   const LocalTime t = clock_.now();
-  const std::string stem = kFilePrefix + std::to_string(t.year) + two(t.month) + two(t.day) + "-" +
-                           two(t.hour) + two(t.minute) + two(t.second);
+  const std::string stem = std::string(names_.file_prefix) + std::to_string(t.year) + two(t.month) +
+                           two(t.day) + "-" + two(t.hour) + two(t.minute) + two(t.second);
   Folder folder;
   const QString given = QString::fromStdString(directory_);
   folder.working = QDir::isRelativePath(given);
@@ -296,7 +297,7 @@ std::unique_ptr<Canvas> PrinterDevice::begin_file(const HardcopyOptions& options
     return nullptr;
   }
   QIODevice* device = file.get();
-  auto writer = pdf_writer(new QPdfWriter(device), options);
+  auto writer = pdf_writer(new QPdfWriter(device), options, names_);
   auto page = std::make_unique<PageCanvas>(std::move(file), std::move(writer), options);
   if (!page->ready()) {
     fail(text(kCannotWrite, path, kPdfNotStarted));

@@ -11,6 +11,7 @@
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "toolkit/canvas.h"
+#include "toolkit/resource.h"
 
 namespace tess::qt {
 
@@ -20,13 +21,15 @@ inline constexpr double kHardcopyUnitPoints = 0.08;
 // Always a PDF file at `path` (an existing file is replaced), Letter paper.
 class PdfDevice final : public HardcopyDevice {
  public:
-  explicit PdfDevice(std::string path) : path_(std::move(path)) {}
+  // The names' texts outlive the device.
+  PdfDevice(std::string path, res::ReportNames names) : path_(std::move(path)), names_(names) {}
   std::unique_ptr<Canvas> begin(const HardcopyOptions& options) override;
   bool submit(std::unique_ptr<Canvas> document) override;
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
+  res::ReportNames names_;
 };
 
 enum class PrinterChoice {
@@ -44,7 +47,8 @@ class PrinterDevice final : public HardcopyDevice {
  public:
   using FailureHook = std::function<void(const std::string& text)>;
 
-  PrinterDevice(Console& console, Clock& clock, std::string directory = ".",
+  // The names' texts outlive the device.
+  PrinterDevice(Console& console, Clock& clock, res::ReportNames names, std::string directory = ".",
                 PrinterChoice choice = PrinterChoice::Default);
   std::unique_ptr<Canvas> begin(const HardcopyOptions& options) override;
   bool submit(std::unique_ptr<Canvas> document) override;
@@ -66,6 +70,7 @@ class PrinterDevice final : public HardcopyDevice {
 
   Console& console_;
   Clock& clock_;
+  res::ReportNames names_;
   std::string directory_;
   PrinterChoice choice_;
   bool unnamed_files_ = true;

@@ -2,10 +2,7 @@
 
 #include <QApplication>
 #include <string>
-#include <string_view>
 
-#include "resources/dialog_resources.h"
-#include "resources/ids.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/graph_field.h"
 #include "toolkit/qt/image_canvas.h"
@@ -22,20 +19,22 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
 }
 
 // The graph field's image fills the inside of its border.
-QSize graph_image_size(const Dialog& dialog) {
-  return GraphField::inside(control_rect(dialog.resource().control(id::GRAPH)).size());
+QSize graph_image_size(const ProgramSettings& settings) {
+  return GraphField::inside(control_rect(settings.dialog.control(settings.graph_field)).size());
 }
 
 }  // namespace
 
 struct QtToolkit::Impl {
-  Impl(int& argc, char** argv, Console* console, Clock* clock)
+  Impl(int& argc, char** argv, const ProgramSettings& settings, Console* console, Clock* clock)
       : app(make_application(argc, argv)),
         own_console(console ? nullptr : std::make_unique<StdoutConsole>()),
         own_clock(clock ? nullptr : std::make_unique<SystemClock>()),
-        screen(graph_image_size(dialog).width(), graph_image_size(dialog).height()),
-        printer(console ? *console : *own_console, clock ? *clock : *own_clock),
-        window(dialog, &screen.image()) {
+        failure_title(settings.failure_title),
+        dialog(settings.dialog),
+        screen(graph_image_size(settings).width(), graph_image_size(settings).height()),
+        printer(console ? *console : *own_console, clock ? *clock : *own_clock, settings.report),
+        window(dialog, &screen.image(), settings.menus) {
     graphics.set_screen(&screen);
     graphics.set_hardcopy_device(&printer);
     graphics.set_dialog(&dialog);
@@ -43,13 +42,14 @@ struct QtToolkit::Impl {
     // A report that could not be printed or written is told in the window
     // too: its user does not watch the console.
     printer.set_failure_hook([this](const std::string& text) {
-      window.WMessageBox(box::OK, box::WARNING_ICON, 1, text, res::command_text(id::CMD_OUTPUT));
+      window.WMessageBox(box::OK, box::WARNING_ICON, 1, text, failure_title);
     });
   }
 
   std::unique_ptr<QApplication> app;  // null when the application is someone else's
   std::unique_ptr<StdoutConsole> own_console;
   std::unique_ptr<SystemClock> own_clock;
+  std::string failure_title;
   Dialog dialog;
   ImageCanvas screen;
   PrinterDevice printer;
@@ -57,10 +57,11 @@ struct QtToolkit::Impl {
   QtWindow window;
 };
 
-QtToolkit::QtToolkit(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv, nullptr, nullptr)) {}
+QtToolkit::QtToolkit(int& argc, char** argv, const ProgramSettings& settings)
+    : impl_(std::make_unique<Impl>(argc, argv, settings, nullptr, nullptr)) {}
 
-QtToolkit::QtToolkit(int& argc, char** argv, Console& console, Clock& clock)
-    : impl_(std::make_unique<Impl>(argc, argv, &console, &clock)) {}
+QtToolkit::QtToolkit(int& argc, char** argv, const ProgramSettings& settings, Console& console, Clock& clock)
+    : impl_(std::make_unique<Impl>(argc, argv, settings, &console, &clock)) {}
 
 QtToolkit::~QtToolkit() = default;
 

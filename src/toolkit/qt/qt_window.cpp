@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <algorithm>
 
-#include "resources/ids.h"
+#include "toolkit/error_codes.h"
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/graph_field.h"
 #include "toolkit/qt/main_window.h"
@@ -27,7 +28,8 @@ Qt::WindowFlags window_flags(int flags) {
 
 }  // namespace
 
-QtWindow::QtWindow(Dialog& dialog, const QImage* graph_image) : dialog_(dialog), graph_image_(graph_image) {}
+QtWindow::QtWindow(Dialog& dialog, const QImage* graph_image, std::vector<res::MenuResource> menus)
+    : dialog_(dialog), graph_image_(graph_image), menus_(std::move(menus)) {}
 
 QtWindow::~QtWindow() = default;
 
@@ -53,7 +55,17 @@ void QtWindow::WindowOpen(int flags, int x, int y, int menu, int dialog, std::st
   main_ = std::make_unique<MainWindow>(std::move(handlers));
   main_->setWindowFlags(window_flags(flags));
   main_->setWindowTitle(text(title));
-  if (menu == id::MENU_MAIN) main_->set_menu(res::main_menu());
+  if (menu != 0) {
+    const auto given = std::find_if(menus_.begin(), menus_.end(),
+                                    [menu](const res::MenuResource& m) { return m.id == menu; });
+    // A menu the window was not given is the program's mistake, reported
+    // as a wrong number is; the window still opens.
+    if (given != menus_.end()) {
+      main_->set_menu(*given);
+    } else {
+      dialog_.record_error(err::NO_SUCH_CONTROL);
+    }
+  }
   if (dialog == dialog_.resource().id) {
     dialog_widget_ = new DialogWidget(
         dialog_, [this](int type, Message m) { post(type, m); }, graph_image_);
@@ -114,7 +126,7 @@ void QtWindow::WMessageBox(int buttons, int icon, int default_button, std::strin
   last_answer_ = message_box_answer(box);
 }
 
-int QtWindow::WInfoDialog(int item) { return item == 4 ? last_answer_ : 0; }
+int QtWindow::WInfoDialog(int item) { return item == BOX_ANSWER ? last_answer_ : 0; }
 
 void QtWindow::WindowClose() {
   if (busy_) QGuiApplication::restoreOverrideCursor();

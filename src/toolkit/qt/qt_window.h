@@ -1,12 +1,14 @@
 #pragma once
-// Window and events on Qt: the main window with dialog 110 and menu 30001,
-// the queue that its handlers fill, the event wait, the message box.
+// Window and events on Qt: the main window with its dialog and menu, the
+// queue that its handlers fill, the event wait, the message box.
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "toolkit/dialog.h"
 #include "toolkit/qt/event_queue.h"
+#include "toolkit/resource.h"
 #include "toolkit/window.h"
 
 class QMessageBox;
@@ -19,7 +21,10 @@ class MainWindow;
 class QtWindow final : public Window {
  public:
   // `graph_image` is what the graph field shows; it outlives the window.
-  QtWindow(Dialog& dialog, const QImage* graph_image);
+  // `menus` are those the window may be opened with; opened with another
+  // menu number, it records error NO_SUCH_CONTROL in the dialog model and
+  // has no menu bar. Menu 0 is none.
+  QtWindow(Dialog& dialog, const QImage* graph_image, std::vector<res::MenuResource> menus);
   ~QtWindow() override;
 
   void WInitialise() override;
@@ -51,6 +56,7 @@ class QtWindow final : public Window {
 
   Dialog& dialog_;
   const QImage* graph_image_;
+  std::vector<res::MenuResource> menus_;
   EventQueue queue_;
   std::unique_ptr<MainWindow> main_;
   DialogWidget* dialog_widget_ = nullptr;
