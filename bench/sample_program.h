@@ -10,12 +10,12 @@
 #include "commands/estimate.h"
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
+#include "numerics/model_forms.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
 #include "state/analysis_state.h"
-#include "state/model_table.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
 

@@ -12,8 +12,8 @@
 #include "commands/confidence_limits.h"
 #include "commands/estimate.h"
 #include "commands/likelihood_search.h"
+#include "numerics/model_forms.h"
 #include "resources/ids.h"
-#include "state/model_table.h"
 #include "support/environment.h"
 
 namespace tess {
