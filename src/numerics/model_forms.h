@@ -1,8 +1,8 @@
 #pragma once
 // The table of model forms, one entry per form: its names, its parameters,
 // the powers of ten it takes and how it evaluates a point. The likelihood,
-// the prediction and the model list all read it, so a new form is one entry
-// here and one name in ModelForms.
+// the prediction, the model list and the report all read it, so a new form
+// is one entry here and one name in ModelForms.
 //
 // An entry evaluates a point as a chain of stages, each taking what the one
 // before gave; the first takes x, or 10^x where the entry asks for it. The
