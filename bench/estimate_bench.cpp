@@ -14,6 +14,7 @@
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
 #include "numerics/likelihood.h"
+#include "numerics/model_forms.h"
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "runtime/clock.h"
@@ -21,7 +22,6 @@
 #include "runtime/fp_mode.h"
 #include "runtime/uniform.h"
 #include "state/analysis_state.h"
-#include "state/model_table.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
 

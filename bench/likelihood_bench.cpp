@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "numerics/likelihood.h"
+#include "numerics/model_forms.h"
 #include "runtime/fp_mode.h"
 #include "state/analysis_state.h"
-#include "state/model_table.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The five model forms, the negative log-likelihood FUNC and the prediction
-// PREDICT. Both work on the analysis state; FUNC leaves in PT the vector it
+// The negative log-likelihood FUNC and the prediction PREDICT over the table
+// of model forms (numerics/model_forms.h). Both work on the analysis state; FUNC leaves in PT the vector it
 // evaluated last, PREDICT reads PT(1..3).
 #include "numerics/search_trace.h"
 #include "state/analysis_state.h"
@@ -16,7 +16,7 @@ namespace tess {
 double FUNC(AnalysisState& s, const double* P, LikelihoodTrace* trace);
 
 // The form MODOPT at x with the parameters in PT; no cap on x; 0 for a form
-// outside 1..5.
+// outside 1..NMODELS.
 double PREDICT(const AnalysisState& s, double x);
 
 }  // namespace tess

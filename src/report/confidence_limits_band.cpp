@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "numerics/model_forms.h"
 #include "report/bands.h"
 #include "runtime/edit_format.h"
-#include "state/model_table.h"
 
 namespace tess {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "numerics/model_forms.h"
 #include "report/bands.h"
-#include "state/model_table.h"
 
 namespace tess {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "numerics/model_forms.h"
 #include "report/bands.h"
 #include "resources/ids.h"
 #include "runtime/utf8.h"
-#include "state/model_table.h"
 
 namespace tess {
 namespace {

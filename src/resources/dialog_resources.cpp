@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "numerics/model_forms.h"
 #include "resources/ids.h"
 
 namespace tess::res {
@@ -122,7 +123,7 @@ std::vector<GridSpec> grids() {
 
 std::vector<ListSpec> lists() {
   return {
-      {id::LIST_MODEL, "Model Option", {"ModelA", "ModelB", "ModelC", "ModelD", "ModelE", "", "", "", ""}, 2},
+      {id::LIST_MODEL, "Model Option", model_list_items(9), 2},
       {id::LIST_SPECIES,
        "Species",
        {"Ceriodaphnia dubia", "Pimephales promelas", "Hyalella azteca", "Chironomus dilutus",

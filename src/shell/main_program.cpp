@@ -11,11 +11,11 @@
 #include "commands/qa_simulation.h"
 #include "dataset/read_data.h"
 #include "graph/plot_data.h"
+#include "numerics/model_forms.h"
 #include "report/output_results.h"
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "shell/model_change.h"
-#include "state/model_table.h"
 
 namespace tess {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/model_change.h"
 
 #include "graph/plot_data.h"
+#include "numerics/model_forms.h"
 #include "resources/ids.h"
 #include "shell/main_program.h"
-#include "state/model_table.h"
 
 namespace tess {
 namespace {

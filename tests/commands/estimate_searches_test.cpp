@@ -13,8 +13,8 @@
 #include "commands/estimate.h"
 #include "commands/likelihood_search.h"
 #include "commands/search_services.h"
+#include "numerics/model_forms.h"
 #include "resources/ids.h"
-#include "state/model_table.h"
 #include "support/environment.h"
 
 namespace tess {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "commands/console_trace.h"
+#include "numerics/model_forms.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
-#include "state/model_table.h"
 #include "support/environment.h"
 
 namespace tess {

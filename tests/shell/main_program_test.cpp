@@ -11,9 +11,9 @@
 #include "commands/qa_simulation.h"
 #include "dataset/read_data.h"
 #include "graph/plot_data.h"
+#include "numerics/model_forms.h"
 #include "report/output_results.h"
 #include "shell/shell_fixture.h"
-#include "state/model_table.h"
 
 namespace tess {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <type_traits>
 
+#include "numerics/model_forms.h"
 #include "state/fixed_text.h"
-#include "state/model_table.h"
 
 namespace tess {
 namespace {

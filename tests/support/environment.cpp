@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/model_table.h"
+#include "numerics/model_forms.h"
 
 namespace tess::test {
 
