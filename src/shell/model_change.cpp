@@ -2,7 +2,6 @@
 
 #include "graph/plot_data.h"
 #include "resources/ids.h"
-#include "shell/main_program.h"
 #include "state/model_table.h"
 
 namespace tess {
