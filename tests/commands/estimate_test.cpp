@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "sample_files/sample_files.h"
 #include "support/environment.h"
 
 namespace tess {
@@ -20,13 +20,7 @@ namespace {
 // Sample data sets: the form is in the file name (E is the fifth form).
 int form_of(char sample) { return sample - 'A' + 1; }
 
-std::vector<double> sample_y(char sample) {
-  std::istringstream in(test::sample_data(sample));
-  std::vector<double> y;
-  float a = 0, b = 0;
-  while (in >> a >> b) y.push_back(static_cast<double>(b));
-  return y;
-}
+std::vector<double> sample_y(char sample) { return samples::sample_points(sample).y; }
 
 class EstimateTest : public ::testing::Test {
  protected:

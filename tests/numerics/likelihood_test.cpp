@@ -8,13 +8,13 @@
 #include <limits>
 #include <ostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/console_trace.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
+#include "sample_files/sample_files.h"
 #include "state/model_table.h"
 #include "support/environment.h"
 
@@ -84,20 +84,8 @@ bool same_bits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-struct Points {
-  std::vector<double> x, y;
-};
-
-Points sample_points(char model) {
-  Points p;
-  std::istringstream in(test::sample_data(model));
-  float x = 0, y = 0;
-  while (in >> x >> y) {
-    p.x.push_back(static_cast<double>(x));
-    p.y.push_back(static_cast<double>(y));
-  }
-  return p;
-}
+using samples::Points;
+using samples::sample_points;
 
 void load(AnalysisState& s, const Points& p) {
   s.NDATA = static_cast<int>(p.x.size());
