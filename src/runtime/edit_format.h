@@ -6,8 +6,9 @@
 // field has room for it), nX (n blanks, written only when something follows
 // them on the line), quoted literals, and repeat counts in front of I, F and
 // X ("2F10.5"). Lists are separated by commas; blanks between items are
-// ignored (the full syntax: runtime/edit_format_syntax.h). An I descriptor given a real, or F given an
-// integer, writes the value converted; a real with no integer value gives asterisks.
+// ignored; runtime/edit_format_syntax.h gives the whole syntax, which the
+// compiler checks. An I descriptor given a real, or F given an integer,
+// writes the value converted; a real with no integer value gives asterisks.
 //
 // Two overflow rules:
 //  - console lines: a value too wide for its field fills the field with
