@@ -4,9 +4,7 @@
 // complexes; the counters give evaluations and iterations per estimation.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
 #include "runtime/uniform.h"
+#include "sample_files/sample_files.h"
 #include "state/analysis_state.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
@@ -29,30 +28,25 @@ namespace {
 
 using tess::AnalysisState;
 
-char sample_of(int form) { return static_cast<char>('A' + form - 1); }
-
-std::string read_without_header(char model, const char* kind) {
-  std::ifstream in(std::string(TESS_SAMPLES) + "/model" + model + "-" + kind + ".tsv");
-  std::string header;
-  std::getline(in, header);
-  std::ostringstream rest;
-  rest << in.rdbuf();
-  return rest.str();
-}
+using tess::samples::sample_of;
 
 void load_state(AnalysisState& st, int form) {
   st.MODOPT = form;
   st.NPARM = tess::NPARMS(form);
-  std::istringstream data(read_without_header(sample_of(form), "data"));
-  float x = 0, y = 0;
-  st.NDATA = 0;
-  while (data >> x >> y) {
-    ++st.NDATA;
-    st.XDATA(st.NDATA) = static_cast<double>(x);
-    st.YDATA(st.NDATA) = static_cast<double>(y);
+  const tess::samples::Points points = tess::samples::sample_points(sample_of(form));
+  st.NDATA = static_cast<int>(points.x.size());
+  for (int i = 1; i <= st.NDATA; ++i) {
+    st.XDATA(i) = points.x[static_cast<std::size_t>(i - 1)];
+    st.YDATA(i) = points.y[static_cast<std::size_t>(i - 1)];
   }
-  std::istringstream parms(read_without_header(sample_of(form), "parameters"));
-  for (int i = 1; i <= st.NPARM; ++i) parms >> st.GUESS(i) >> st.DELTA(i) >> st.PMIN(i) >> st.PMAX(i);
+  const std::vector<tess::samples::ParameterRow> rows = tess::samples::sample_parameter_rows(sample_of(form));
+  for (int i = 1; i <= st.NPARM && i <= static_cast<int>(rows.size()); ++i) {
+    const tess::samples::ParameterRow& r = rows[static_cast<std::size_t>(i - 1)];
+    st.GUESS(i) = r.guess;
+    st.DELTA(i) = r.spread;
+    st.PMIN(i) = r.min;
+    st.PMAX(i) = r.max;
+  }
   st.NVERT = 10;
 }
 
@@ -110,8 +104,8 @@ void BM_ESTIMATE(benchmark::State& state) {
   tess::Dialog dialog{tess::res::main_dialog()};
   tess::Graphics graphics;  // no screen: the graph calls draw nothing
   graphics.set_dialog(&dialog);
-  dialog.user_paste(tess::id::GRID_DATA, 1, 1, read_without_header(sample_of(form), "data"));
-  dialog.user_paste(tess::id::GRID_PARMS, 1, 1, read_without_header(sample_of(form), "parameters"));
+  dialog.user_paste(tess::id::GRID_DATA, 1, 1, tess::samples::sample_data(sample_of(form)));
+  dialog.user_paste(tess::id::GRID_PARMS, 1, 1, tess::samples::sample_parameters(sample_of(form)));
   tess::Context ctx{console, uniform, clock, dialog, graphics, *work, {}};
   long runs = 0, iterations = 0;
   for (auto _ : state) {

@@ -5,19 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numerics/likelihood.h"
 #include "numerics/model_forms.h"
 #include "runtime/fp_mode.h"
+#include "sample_files/sample_files.h"
 #include "state/analysis_state.h"
 
 namespace {
 
 using tess::AnalysisState;
+
+using tess::samples::sample_of;
 
 struct Sample {
   std::vector<double> x, y;
@@ -26,23 +29,13 @@ struct Sample {
 
 Sample read_sample(char model) {
   Sample s;
-  const std::string base = std::string(TESS_SAMPLES) + "/model" + model;
-  std::ifstream data(base + "-data.tsv");
-  std::string header;
-  std::getline(data, header);
-  float x = 0, y = 0;
-  while (data >> x >> y) {
-    s.x.push_back(static_cast<double>(x));
-    s.y.push_back(static_cast<double>(y));
-  }
-  std::ifstream parms(base + "-parameters.tsv");
-  std::getline(parms, header);
-  double g = 0, d = 0, lo = 0, hi = 0;
-  for (int i = 0; i < 4 && parms >> g >> d >> lo >> hi; ++i) s.guess[i] = g;
+  tess::samples::Points points = tess::samples::sample_points(model);
+  s.x = std::move(points.x);
+  s.y = std::move(points.y);
+  const std::vector<tess::samples::ParameterRow> rows = tess::samples::sample_parameter_rows(model);
+  for (std::size_t i = 0; i < 4 && i < rows.size(); ++i) s.guess[i] = rows[i].guess;
   return s;
 }
-
-char sample_of(int form) { return static_cast<char>('A' + form - 1); }
 
 void load(AnalysisState& st, const Sample& s, int form) {
   st.MODOPT = form;

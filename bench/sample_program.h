@@ -2,8 +2,6 @@
 // The program on one sample data set after one estimation, for the
 // benchmarks of the commands: the dialog model, no screen, a console that
 // drops its lines and a clock of the benchmark's choosing.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -16,6 +14,7 @@
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
+#include "sample_files/sample_files.h"
 #include "state/analysis_state.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
@@ -27,24 +26,14 @@ class NullConsole final : public Console {
   void line(std::string_view) override {}
 };
 
-inline std::string without_header(const std::string& path) {
-  std::ifstream in(path);
-  std::string header;
-  std::getline(in, header);
-  std::ostringstream rest;
-  rest << in.rdbuf();
-  return rest.str();
-}
-
 template <class ClockType>
 struct SampleProgram {
   explicit SampleProgram(char model) {
     const int modopt = model - 'A' + 1;  // 'E' is form 5
     s.MODOPT = modopt;
     s.NPARM = NPARMS(modopt);
-    const std::string base = std::string(TESS_SAMPLES) + "/model" + model;
-    dialog.user_paste(id::GRID_DATA, 1, 1, without_header(base + "-data.tsv"));
-    dialog.user_paste(id::GRID_PARMS, 1, 1, without_header(base + "-parameters.tsv"));
+    dialog.user_paste(id::GRID_DATA, 1, 1, samples::sample_data(model));
+    dialog.user_paste(id::GRID_PARMS, 1, 1, samples::sample_parameters(model));
     s.MODE = 1;
     ESTIMATE(s, ctx);
   }

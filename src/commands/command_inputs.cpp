@@ -123,7 +123,10 @@ void check_data_set(const AnalysisState& s, const Dialog& dialog, const DataSetS
   problems.push_back(p);
 }
 
-std::string shown(double v, std::string_view format) { return trimmed(edit_line(format, {v})); }
+// The format is the column's, known at run time.
+std::string shown(double v, std::string_view format) {
+  return trimmed(edit_line(EditFormat::at_run_time(format), {v}));
+}
 
 // "" when the Data Set grid, and the data set last read, hold the data the
 // estimates were fitted to; else what differs and what to do, to follow

@@ -15,15 +15,14 @@ namespace tess {
 namespace {
 
 // Console lines of the search.
-constexpr std::string_view kStartLine = "('***CLCALC*** START, CLLIKETARGET=', F10.3)";
-constexpr std::string_view kEstimateAtMinLine = "('***CLCALC*** OFFRAMP PARMSOLUT AT MIN', 2I5)";
-constexpr std::string_view kEstimateAtMaxLine = "('***CLCALC*** OFFRAMP PARMSOLUT AT MAX', 2I5)";
-constexpr std::string_view kStepLine =
+constexpr EditFormat kStartLine = "('***CLCALC*** START, CLLIKETARGET=', F10.3)";
+constexpr EditFormat kEstimateAtMinLine = "('***CLCALC*** OFFRAMP PARMSOLUT AT MIN', 2I5)";
+constexpr EditFormat kEstimateAtMaxLine = "('***CLCALC*** OFFRAMP PARMSOLUT AT MAX', 2I5)";
+constexpr EditFormat kStepLine =
     "('***CLCALC CONFLIMIT BRACKET***', 3I3, F12.5, 2X, 3F10.5, 2X, 3F10.5, 2X, F10.3, 2X, 4I3)";
-constexpr std::string_view kLimitAtMinLine = "('***CLCALC*** LCL MIN OFFRAMP', 2I5)";
-constexpr std::string_view kLimitAtMaxLine = "('***CLCALC*** UCL MAX OFFRAMP', 2I5)";
-constexpr std::string_view kBisectLine =
-    "('***CLCALC*** CONF LIMIT BISECT:', I3, 3F10.5, 3F10.3, 3F10.5, 2X, 4I4)";
+constexpr EditFormat kLimitAtMinLine = "('***CLCALC*** LCL MIN OFFRAMP', 2I5)";
+constexpr EditFormat kLimitAtMaxLine = "('***CLCALC*** UCL MAX OFFRAMP', 2I5)";
+constexpr EditFormat kBisectLine = "('***CLCALC*** CONF LIMIT BISECT:', I3, 3F10.5, 3F10.3, 3F10.5, 2X, 4I4)";
 
 // Single-precision constants, widened.
 const double kHalfChiSquare = double(1.92f);  // half the 95% point of chi-square(1)
@@ -85,7 +84,7 @@ class Search {
  private:
   SideResult side(int K, Side side);
   void optimise(bool sides_last = true);
-  void write(std::string_view format, std::initializer_list<EditValue> values) {
+  void write(EditFormat format, std::initializer_list<EditValue> values) {
     services_.console.line(edit_line(format, values));
   }
   bool step_lines() const { return s_.MODE == 2; }

@@ -10,10 +10,10 @@ namespace {
 
 // A line ends after its last value, so formats with room for six or seven
 // coordinates serve every N.
-constexpr std::string_view kStartFormat = "(I5, 5F10.5)";
-constexpr std::string_view kVertexFormat = "(I8, F12.6, 6F10.6)";
-constexpr std::string_view kIterationFormat = "(2I5, F15.8, 7F12.8)";
-constexpr std::string_view kFixedParameterFormat = "('FUNC', I4, F12.6, 5F10.6)";
+constexpr EditFormat kStartFormat = "(I5, 5F10.5)";
+constexpr EditFormat kVertexFormat = "(I8, F12.6, 6F10.6)";
+constexpr EditFormat kIterationFormat = "(2I5, F15.8, 7F12.8)";
+constexpr EditFormat kFixedParameterFormat = "('FUNC', I4, F12.6, 5F10.6)";
 
 constexpr std::size_t kMaxCoordinates = 6;
 

@@ -26,12 +26,12 @@ namespace {
 constexpr double kLineSpan = double(0.98f);
 constexpr double kLineStep = double(0.0199999f);
 
-constexpr std::string_view kInitialFormat = "('OPTIMIZATION; INITIAL FUNC:', F15.8)";
-constexpr std::string_view kLaterSearchFormat =
+constexpr EditFormat kInitialFormat = "('OPTIMIZATION; INITIAL FUNC:', F15.8)";
+constexpr EditFormat kLaterSearchFormat =
     "('OPTIMIZATION; SEARCH 1 FUNC:', F15.8, '; LOWER IN SEARCH', I2, ' OF', I2, ':', F15.8)";
-constexpr std::string_view kSummaryFormat = "('Optimization Errors', 7I2, F15.8)";
-constexpr std::string_view kParameterFormat = "(I3, I5, 4F12.8)";
-constexpr std::string_view kParameterAtBoundFormat = "(I3, I5, 4F12.8, ' ***Convergence Error')";
+constexpr EditFormat kSummaryFormat = "('Optimization Errors', 7I2, F15.8)";
+constexpr EditFormat kParameterFormat = "(I3, I5, 4F12.8)";
+constexpr EditFormat kParameterAtBoundFormat = "(I3, I5, 4F12.8, ' ***Convergence Error')";
 
 void null_model(AnalysisState& s, Context& ctx) {
   const int n = s.NDATA;
@@ -68,9 +68,11 @@ std::string scan_line(const AnalysisState& s, int k, int h, int nparm, double f)
   EditValue v[9] = {k, h, 0, 0, 0, 0, 0, 0, 0};
   for (int i = 1; i <= nparm; ++i) v[1 + i] = s.PT(i);
   v[2 + nparm] = std::fabs(f);
-  // (2I3, F11.6 once per parameter, F14.8)
-  const std::string format = "(2I3, " + std::to_string(nparm) + "F11.6, F14.8)";
-  return edit_line(format, std::span<const EditValue>(v, static_cast<std::size_t>(3 + nparm)));
+  // (2I3, F11.6 once per parameter, F14.8), by the number of parameters.
+  constexpr EditFormat kScanFormats[MAXPARM] = {"(2I3, 1F11.6, F14.8)", "(2I3, 2F11.6, F14.8)",
+                                                "(2I3, 3F11.6, F14.8)", "(2I3, 4F11.6, F14.8)"};
+  return edit_line(kScanFormats[nparm - 1],
+                   std::span<const EditValue>(v, static_cast<std::size_t>(3 + nparm)));
 }
 
 }  // namespace

@@ -21,19 +21,19 @@ namespace {
 
 // Console lines of the command. Three formats hold room for more values than
 // they are given; the line ends after its last value.
-constexpr std::string_view kTrueLine = "('***QASIM*** PARMTRUE', I5, 3F10.5)";
-constexpr std::string_view kSimLine = "('***QASIM*** ISIM', I5)";
-constexpr std::string_view kDataLine = "('***QASIM*** SIMULATED DATA', I5, 4F10.5)";
-constexpr std::string_view kSolutionLine = "('***QASIM*** PARMSOLUT AND CLs', I5, 3F10.5)";
-constexpr std::string_view kCountsLine = "('***QASIM*** CONFLIM COUNTS', 6I5)";
-constexpr std::string_view kStatsLine = "('STATS FOR Z', F6.0, 2F10.3, 2F10.5)";
-constexpr std::string_view kOrderedLine = "('***QASIM*** ORDERED PARMSET', I5, 6F10.5)";
+constexpr EditFormat kTrueLine = "('***QASIM*** PARMTRUE', I5, 3F10.5)";
+constexpr EditFormat kSimLine = "('***QASIM*** ISIM', I5)";
+constexpr EditFormat kDataLine = "('***QASIM*** SIMULATED DATA', I5, 4F10.5)";
+constexpr EditFormat kSolutionLine = "('***QASIM*** PARMSOLUT AND CLs', I5, 3F10.5)";
+constexpr EditFormat kCountsLine = "('***QASIM*** CONFLIM COUNTS', 6I5)";
+constexpr EditFormat kStatsLine = "('STATS FOR Z', F6.0, 2F10.3, 2F10.5)";
+constexpr EditFormat kOrderedLine = "('***QASIM*** ORDERED PARMSET', I5, 6F10.5)";
 
 constexpr int kSeed = 538595;
 
 // A line of one integer and the values of parameters 1..n (n is 3 or 4).
 template <class T>
-std::string line_of(std::string_view format, int lead, const T& v, int n) {
+std::string line_of(EditFormat format, int lead, const T& v, int n) {
   if (n == 3) return edit_line(format, {lead, v(1), v(2), v(3)});
   return edit_line(format, {lead, v(1), v(2), v(3), v(4)});
 }

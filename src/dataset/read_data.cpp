@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kGridRows = MAXDATA;  // every row of the data-set grid is read, labelled or not
 // The last I3 gets no value, so the line ends after logTIon: 23 characters.
-constexpr std::string_view kEchoFormat = "(I3, 2F10.5, I3)";
+constexpr EditFormat kEchoFormat = "(I3, 2F10.5, I3)";
 constexpr std::string_view kLeftOutPrefix = "***READDATA*** ROW";
 constexpr std::string_view kLeftOutTitle = "Data Set";
 constexpr std::size_t kRowsNamed = 10;

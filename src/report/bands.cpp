@@ -62,8 +62,8 @@ void draw_text(Graphics& g, float x, float y, std::string_view text) {
   g.DrawText(double(x), double(y), text, static_cast<int>(utf8::length(text)));
 }
 
-void draw_real(Graphics& g, float x, float y, double value, std::string_view format) {
-  g.DrawReal(double(x), double(y), value, format, static_cast<int>(format.size()));
+void draw_real(Graphics& g, float x, float y, double value, EditFormat format) {
+  g.DrawReal(double(x), double(y), value, format.text(), static_cast<int>(format.text().size()));
 }
 
 }  // namespace tess::report

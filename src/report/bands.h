@@ -8,6 +8,7 @@
 // arithmetic would move some of them by a rounding step.
 #include <string_view>
 
+#include "runtime/edit_format_syntax.h"
 #include "toolkit/graphics.h"
 
 namespace tess::report {
@@ -52,6 +53,6 @@ void report_font(Graphics& g, int weight, float inches, float h);
 void draw_text(Graphics& g, float x, float y, std::string_view text);
 
 // A number in an edit format such as "(F8.4)", its whole field drawn.
-void draw_real(Graphics& g, float x, float y, double value, std::string_view format);
+void draw_real(Graphics& g, float x, float y, double value, EditFormat format);
 
 }  // namespace tess::report

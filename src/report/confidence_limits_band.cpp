@@ -54,8 +54,8 @@ constexpr Column kFlagsColumn = {"ErrorFlags", 6.4f};
 constexpr std::array<float, 5> kFlagX = {5.92f, 6.04f, 6.16f, 6.28f, 6.4f};  // flags 0..4
 constexpr int kFlagWidth = 2;
 
-constexpr std::string_view kLikeFormat = "(F10.3)";
-constexpr std::string_view kValueFormat = "(F9.3)";
+constexpr EditFormat kLikeFormat = "(F10.3)";
+constexpr EditFormat kValueFormat = "(F9.3)";
 
 // One limit of parameter i: its row's values in the state.
 struct LimitRow {

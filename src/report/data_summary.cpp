@@ -20,7 +20,7 @@ constexpr int kGroupRows = 43;
 constexpr std::string_view kXHead = "LogFreeCa";
 constexpr std::string_view kYHead = "LogTotIon";
 constexpr std::string_view kFlagHead = "DataFlag ";
-constexpr std::string_view kDataFormat = "(F7.4)";
+constexpr EditFormat kDataFormat = "(F7.4)";
 // Every printed point is flagged as used.
 constexpr int kDataFlag = 1;
 constexpr int kFlagWidth = 1;

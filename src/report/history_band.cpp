@@ -24,7 +24,7 @@ constexpr std::string_view kLikeHead = "LogLike";
 constexpr float kLikeHeadX = 1.1f;
 constexpr float kBestX = 0.75f;
 constexpr float kWorstX = 1.4f;
-constexpr std::string_view kLikeFormat = "(F10.3)";
+constexpr EditFormat kLikeFormat = "(F10.3)";
 
 struct ParameterColumns {
   float head_x;
@@ -37,7 +37,7 @@ constexpr std::array<ParameterColumns, 4> kParameters = {{
     {4.7f, 4.4f, 4.9f},
     {5.9f, 5.55f, 6.05f},
 }};
-constexpr std::string_view kRangeFormat = "(F8.4)";
+constexpr EditFormat kRangeFormat = "(F8.4)";
 
 const ParameterColumns& columns(int k) { return kParameters[static_cast<std::size_t>(k - 1)]; }
 

@@ -26,7 +26,7 @@ using ParmArray = FArray<double, 1, MAXCOORD>;
 struct NumberColumn {
   std::string_view head;  // 9 characters
   float x;
-  std::string_view format;
+  EditFormat format;
   const ParmArray AnalysisState::*value;  // null for the two limits
 };
 constexpr std::array<NumberColumn, 7> kColumns = {{
@@ -49,7 +49,7 @@ struct CriterionItem {
   double AnalysisState::*value;
 };
 constexpr float kCriteriaY = -0.2f;
-constexpr std::string_view kCriterionFormat = "(F8.2)";
+constexpr EditFormat kCriterionFormat = "(F8.2)";
 constexpr std::array<CriterionItem, 2> kCriteria = {{
     {"ModelAIC:", 4.7f, 5.2f, &AnalysisState::AIC},
     {"NullAIC:", 5.8f, 6.3f, &AnalysisState::AICNULL},

@@ -4,6 +4,7 @@
 
 #include "numerics/model_forms.h"
 #include "resources/ids.h"
+#include "runtime/edit_format_syntax.h"
 
 namespace tess::res {
 namespace {
@@ -40,13 +41,12 @@ Control grid(int id, int x, int y, int w, int h, bool vscroll) {
 }
 
 // A read-only, centred result field with a border.
-Control result_field(int id, ControlKind kind, int x, int y, int w, int h, std::string_view format,
-                     Font font) {
+Control result_field(int id, ControlKind kind, int x, int y, int w, int h, EditFormat format, Font font) {
   Control c = placed(id, kind, x, y, w, h, font);
   c.border = true;
   c.read_only = true;
   c.centred = true;
-  c.format = format;
+  c.format = format.text();
   return c;
 }
 

@@ -17,17 +17,8 @@ struct Item {
   int decimals = 0;     // Real
 };
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-int read_int(std::string_view s, std::size_t& p) {
-  int v = 0;
-  while (p < s.size() && s[p] >= '0' && s[p] <= '9') v = v * 10 + (s[p++] - '0');
-  return v;
-}
-
-void skip_blanks(std::string_view s, std::size_t& p) {
-  while (p < s.size() && is_blank(s[p])) ++p;
-}
+using edit_syntax::read_int;
+using edit_syntax::skip_blanks;
 
 // Parses one edit format into its items, repeat counts expanded.
 std::vector<Item> parse(std::string_view f) {
@@ -61,7 +52,7 @@ std::vector<Item> parse(std::string_view f) {
       continue;
     }
     int repeat = 1;
-    if (f[p] >= '0' && f[p] <= '9') repeat = read_int(f, p);
+    if (edit_syntax::is_digit(f[p])) repeat = read_int(f, p);
     skip_blanks(f, p);
     if (p >= f.size()) break;
     const char c = static_cast<char>(f[p] & ~0x20);  // upper case
@@ -155,12 +146,12 @@ std::string edit_F(double v, int w, int d, bool* overflow) {
 
 std::string edit_I(long long v, int w, bool* overflow) { return fit(std::to_string(v), w, overflow); }
 
-std::string edit_line(std::string_view format, std::initializer_list<EditValue> values) {
+std::string edit_line(EditFormat format, std::initializer_list<EditValue> values) {
   return edit_line(format, std::span<const EditValue>(values.begin(), values.size()));
 }
 
-std::string edit_line(std::string_view format, std::span<const EditValue> values) {
-  const std::vector<Item> items = parse(format);
+std::string edit_line(EditFormat format, std::span<const EditValue> values) {
+  const std::vector<Item> items = parse(format.text());
   std::string out;
   // Blanks of nX only move the position: they are written when something
   // follows them, so they never lengthen the line by themselves.
@@ -190,9 +181,9 @@ std::string edit_line(std::string_view format, std::span<const EditValue> values
   return out;
 }
 
-std::string edit_field(std::string_view format, EditValue value, bool* overflow) {
+std::string edit_field(EditFormat format, EditValue value, bool* overflow) {
   if (overflow) *overflow = false;
-  const std::vector<Item> items = parse(format);
+  const std::vector<Item> items = parse(format.text());
   const Item* desc = nullptr;
   for (const Item& it : items)
     if (it.kind == Item::Kind::Integer || it.kind == Item::Kind::Real) {

@@ -6,8 +6,9 @@
 // field has room for it), nX (n blanks, written only when something follows
 // them on the line), quoted literals, and repeat counts in front of I, F and
 // X ("2F10.5"). Lists are separated by commas; blanks between items are
-// ignored. An I descriptor given a real, or F given an integer, writes the
-// value converted; a real with no integer value gives asterisks.
+// ignored; runtime/edit_format_syntax.h gives the whole syntax, which the
+// compiler checks. An I descriptor given a real, or F given an integer,
+// writes the value converted; a real with no integer value gives asterisks.
 //
 // Two overflow rules:
 //  - console lines: a value too wide for its field fills the field with
@@ -20,6 +21,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "runtime/edit_format_syntax.h"
 
 namespace tess {
 
@@ -41,15 +44,15 @@ inline constexpr std::string_view kTenAsterisks = "**********";
 // A console line: literals and values in the format's order. The line ends
 // after its last value; a literal standing before the first descriptor that
 // gets no value is still written.
-std::string edit_line(std::string_view format, std::initializer_list<EditValue> values);
+std::string edit_line(EditFormat format, std::initializer_list<EditValue> values);
 // The same for a count of values known only at run time.
-std::string edit_line(std::string_view format, std::span<const EditValue> values);
+std::string edit_line(EditFormat format, std::span<const EditValue> values);
 
 // One value in a one-descriptor format such as "(F10.4)" or "(I3)", with the
 // ten-asterisk rule. `overflow` is set when the value did not fit. A format
 // without a descriptor gives the plain layout: the integer, or the fewest
 // digits that read back as the same value of its precision.
-std::string edit_field(std::string_view format, EditValue value, bool* overflow);
+std::string edit_field(EditFormat format, EditValue value, bool* overflow);
 
 // The single descriptors, console rule (asterisks of the field's width).
 std::string edit_F(double v, int w, int d, bool* overflow = nullptr);

@@ -29,7 +29,5 @@ int MAIN(AnalysisState& s, Context& ctx, Window& window, const Commands& command
 
 // The quit question; flag false when the answer is No, true otherwise.
 void CONFIRMQUIT(Window& window, bool& flag);
-// Clears the outputs after a change of the model form.
-void MODELCHANGED(AnalysisState& s, Context& ctx);
 
 }  // namespace tess

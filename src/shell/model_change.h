@@ -12,4 +12,7 @@ void label_parameter_rows(const AnalysisState& s, Context& ctx);
 // cleared (MODELCHANGED); anything that names no form puts the list back.
 void model_list_changed(AnalysisState& s, Context& ctx);
 
+// Clears the outputs after a change of the model form.
+void MODELCHANGED(AnalysisState& s, Context& ctx);
+
 }  // namespace tess

@@ -50,7 +50,8 @@ std::string shown(double value, std::string_view format, bool single, bool integ
   const EditValue v = integer  ? EditValue(static_cast<long long>(value))
                       : single ? EditValue(static_cast<float>(value))
                                : EditValue(value);
-  std::string s = edit_field(is_blank(format) ? std::string_view() : format, v, &too_wide);
+  std::string s =
+      edit_field(EditFormat::at_run_time(is_blank(format) ? std::string_view() : format), v, &too_wide);
   const std::size_t first = s.find_first_not_of(' ');
   s.erase(0, first == std::string::npos ? s.size() : first);
   return s;

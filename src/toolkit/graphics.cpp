@@ -406,7 +406,7 @@ void Graphics::DrawReal(double x, double y, double value, std::string_view forma
   // A number that is not drawn records nothing: a failed hardcopy keeps its error.
   if (!output()) return;
   bool wide = false;
-  std::string shown = edit_field(fmt, EditValue(value), &wide);
+  std::string shown = edit_field(EditFormat::at_run_time(fmt), EditValue(value), &wide);
   if (wide) {
     shown = std::string(kTenAsterisks);
     record_error(err::NUMBER_TOO_WIDE);

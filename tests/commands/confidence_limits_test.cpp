@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "sample_files/sample_files.h"
 #include "support/environment.h"
 
 namespace tess {
@@ -516,12 +515,7 @@ TEST(LimitSearchEarlyStops, SameLimitsAndFlags) {
 TEST(LimitSearchFurtherSearch, SameLimitsAtEveryClockReading) {
   test::Environment env;
   env.start_form(5);
-  std::ifstream in(std::string(TESS_TEST_DATA) + "/modelE-second-minimum-data.tsv");
-  std::string header;
-  std::getline(in, header);
-  std::ostringstream rest;
-  rest << in.rdbuf();
-  env.dialog.user_paste(id::GRID_DATA, 1, 1, rest.str());
+  env.dialog.user_paste(id::GRID_DATA, 1, 1, samples::test_data("modelE-second-minimum-data.tsv"));
   env.dialog.user_paste(id::GRID_PARMS, 1, 1, test::sample_parameters('E'));
   env.state.MODE = 1;
   ESTIMATE(env.state, env.ctx);

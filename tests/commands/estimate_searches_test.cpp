@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "commands/search_services.h"
 #include "numerics/model_forms.h"
 #include "resources/ids.h"
+#include "sample_files/sample_files.h"
 #include "support/environment.h"
 
 namespace tess {
@@ -24,14 +23,7 @@ namespace {
 // one single search from the sample's guesses ends in a second minimum
 // (FUNC -47.40114940) about one time in five, and in the other one time in
 // fifty (-59.34598058).
-std::string test_data(const char* name) {
-  std::ifstream in(std::string(TESS_TEST_DATA) + "/" + name);
-  std::string header;
-  std::getline(in, header);
-  std::ostringstream rest;
-  rest << in.rdbuf();
-  return rest.str();
-}
+using samples::test_data;
 
 const char* const kMidBoundGuesses =
     "2\t0.2\t1\t3\n1\t0.2\t0\t2\n1.5\t0.2\t0.5\t2.5\n0.255\t0.2\t0.01\t0.5\n";

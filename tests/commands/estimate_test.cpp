@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "numerics/likelihood.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "sample_files/sample_files.h"
 #include "support/environment.h"
 
 namespace tess {
@@ -20,13 +20,7 @@ namespace {
 // Sample data sets: the form is in the file name (E is the fifth form).
 int form_of(char sample) { return sample - 'A' + 1; }
 
-std::vector<double> sample_y(char sample) {
-  std::istringstream in(test::sample_data(sample));
-  std::vector<double> y;
-  float a = 0, b = 0;
-  while (in >> a >> b) y.push_back(static_cast<double>(b));
-  return y;
-}
+std::vector<double> sample_y(char sample) { return samples::sample_points(sample).y; }
 
 class EstimateTest : public ::testing::Test {
  protected:
@@ -102,17 +96,52 @@ TEST_F(EstimateTest, ConsoleLinesOfAThreeParameterForm) {
   }
   // The fixed clock makes the search repeatable: this is its result.
   EXPECT_EQ(lines()[40], "  1  182  1.49579655  1.30000000  0.50000000  2.50000000");
+  // The scan around the estimates: each parameter in turn moved by h / 20 of
+  // its InitSpread times its range (InitSpread 0.2, ranges 2, 3 and 0.49),
+  // the others at their estimates, and |FUNC| there.
+  // clang-format off
+  const char* const scan[33] = {
+      "  1 -5   1.395797   0.411247   0.098134   13.79835064",
+      "  1 -4   1.415797   0.411247   0.098134   20.52716500",
+      "  1 -3   1.435797   0.411247   0.098134   25.76068698",
+      "  1 -2   1.455797   0.411247   0.098134   29.49891657",
+      "  1 -1   1.475797   0.411247   0.098134   31.74185378",
+      "  1  0   1.495797   0.411247   0.098134   32.48949860",
+      "  1  1   1.515797   0.411247   0.098134   31.74185104",
+      "  1  2   1.535797   0.411247   0.098134   29.49891110",
+      "  1  3   1.555797   0.411247   0.098134   25.76067877",
+      "  1  4   1.575797   0.411247   0.098134   20.52715406",
+      "  1  5   1.595797   0.411247   0.098134   13.79833696",
+      "  2 -5   1.495797   0.261247   0.098134   11.04075967",
+      "  2 -4   1.495797   0.291247   0.098134    4.63013324",
+      "  2 -3   1.495797   0.321247   0.098134   16.81860552",
+      "  2 -2   1.495797   0.351247   0.098134   25.52465717",
+      "  2 -1   1.495797   0.381247   0.098134   30.74828820",
+      "  2  0   1.495797   0.411247   0.098134   32.48949860",
+      "  2  1   1.495797   0.441247   0.098134   30.74828838",
+      "  2  2   1.495797   0.471247   0.098134   25.52465754",
+      "  2  3   1.495797   0.501247   0.098134   16.81860607",
+      "  2  4   1.495797   0.531247   0.098134    4.63013397",
+      "  2  5   1.495797   0.561247   0.098134   11.04075875",
+      "  3 -5   1.495797   0.411247   0.073634   28.85875861",
+      "  3 -4   1.495797   0.411247   0.078534   30.40455997",
+      "  3 -3   1.495797   0.411247   0.083434   31.43000903",
+      "  3 -2   1.495797   0.411247   0.088334   32.06153376",
+      "  3 -1   1.495797   0.411247   0.093234   32.39173826",
+      "  3  0   1.495797   0.411247   0.098134   32.48949860",
+      "  3  1   1.495797   0.411247   0.103034   32.40673847",
+      "  3  2   1.495797   0.411247   0.107934   32.18307136",
+      "  3  3   1.495797   0.411247   0.112834   31.84904040",
+      "  3  4   1.495797   0.411247   0.117734   31.42841732",
+      "  3  5   1.495797   0.411247   0.122634   30.93985858",
+  };
+  // clang-format on
   for (int k = 1; k <= 3; ++k) {
     for (int h = -5; h <= 5; ++h) {
       const std::string& line = lines()[n++];
       ASSERT_EQ(line.size(), 6u + 3 * 11 + 14) << line;
       EXPECT_EQ(line.substr(0, 6), edit_I(k, 3) + edit_I(h, 3));
-      double pt[3] = {s.PEST(1), s.PEST(2), s.PEST(3)};
-      pt[k - 1] = ((h / 20.0) * s.DELTA(k)) * (s.PMAX(k) - s.PMIN(k)) + s.PEST(k);
-      std::string expected = edit_I(k, 3) + edit_I(h, 3);
-      for (double v : pt) expected += edit_F(v, 11, 6);
-      expected += edit_F(std::fabs(func_at(pt)), 14, 8);
-      EXPECT_EQ(line, expected);
+      EXPECT_EQ(line, scan[(k - 1) * 11 + (h + 5)]) << k << " " << h;
     }
   }
 }
@@ -426,8 +455,11 @@ TEST_F(EstimateTest, ResultsIntoGridsAndFields) {
     EXPECT_EQ(cell(id::GRID_PREDLINE, 1, i).value, static_cast<double>(s.PREDX(i)));
     EXPECT_EQ(cell(id::GRID_PREDLINE, 2, i).value, static_cast<double>(s.PREDY(i)));
   }
-  // PT holds the last vector of the scan.
-  EXPECT_EQ(s.PT(3), ((5 / 20.0) * s.DELTA(3)) * (s.PMAX(3) - s.PMIN(3)) + s.PEST(3));
+  // PT holds the last vector of the scan: StdDev moved by 5 / 20 of its
+  // InitSpread times its range.
+  EXPECT_EQ(s.PT(1), s.PEST(1));
+  EXPECT_EQ(s.PT(2), s.PEST(2));
+  EXPECT_EQ(s.PT(3), 0x1.f64ec1e3f50e6p-4);  // 0.12263370264492188
 }
 
 TEST_F(EstimateTest, NoSpreadGivesOneHistoryRowAndZeroSnapshots) {

@@ -8,7 +8,6 @@
 #include <limits>
 #include <ostream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "numerics/model_forms.h"
 #include "runtime/console.h"
 #include "runtime/fp_mode.h"
+#include "sample_files/sample_files.h"
 #include "support/environment.h"
 
 namespace tess {
@@ -84,20 +84,8 @@ bool same_bits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-struct Points {
-  std::vector<double> x, y;
-};
-
-Points sample_points(char model) {
-  Points p;
-  std::istringstream in(test::sample_data(model));
-  float x = 0, y = 0;
-  while (in >> x >> y) {
-    p.x.push_back(static_cast<double>(x));
-    p.y.push_back(static_cast<double>(y));
-  }
-  return p;
-}
+using samples::Points;
+using samples::sample_points;
 
 void load(AnalysisState& s, const Points& p) {
   s.NDATA = static_cast<int>(p.x.size());

@@ -20,7 +20,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // ---- whole console lines ----
 
 struct LineCase {
-  const char* format;
+  EditFormat format;
   std::vector<EditValue> values;
   const char* expected;
 };
@@ -31,7 +31,7 @@ class EditLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(EditLineTest, WritesTheLine) {
   const LineCase& c = GetParam();
-  EXPECT_EQ(line_of(c), c.expected) << c.format;
+  EXPECT_EQ(line_of(c), c.expected) << c.format.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +168,7 @@ TEST(EditI, RightAlignsAndOverflows) {
 // ---- one value for a cell, field or the report: ten asterisks ----
 
 struct FieldCase {
-  const char* format;
+  EditFormat format;
   EditValue value;
   const char* expected;
   bool overflow;
@@ -179,7 +179,7 @@ class EditFieldTest : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(EditFieldTest, WritesTheValue) {
   const FieldCase& c = GetParam();
   bool overflow = !c.overflow;
-  EXPECT_EQ(edit_field(c.format, c.value, &overflow), c.expected) << c.format;
+  EXPECT_EQ(edit_field(c.format, c.value, &overflow), c.expected) << c.format.text();
   EXPECT_EQ(overflow, c.overflow);
 }
 
@@ -222,9 +222,11 @@ TEST(EditField, IntegerDescriptorOfARealWithoutIntegerIsTooWide) {
 // an input: the checked build stops at it.
 TEST(EditFormatCheck, AnUnknownDescriptorFailsTheCheck) {
   if (!kChecksOn) GTEST_SKIP() << "invariant checks are off in this build";
-  EXPECT_DEATH(edit_line("(I3, A5)", {1, 2}), "check failed: .*unknown edit descriptor");
+  EXPECT_DEATH(edit_line(EditFormat::at_run_time("(I3, A5)"), {1, 2}),
+               "check failed: .*unknown edit descriptor");
   bool overflow = false;
-  EXPECT_DEATH(edit_field("(E10.3)", 1.0, &overflow), "check failed: .*unknown edit descriptor");
+  EXPECT_DEATH(edit_field(EditFormat::at_run_time("(E10.3)"), 1.0, &overflow),
+               "check failed: .*unknown edit descriptor");
 }
 
 TEST(EditFormatCheck, MoreValuesThanDescriptorsFailsTheCheck) {

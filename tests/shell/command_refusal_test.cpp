@@ -95,13 +95,21 @@ class CommandRefusal : public ::testing::Test {
   test::ScriptedWindow window;
 };
 
+// A cell of the parameter grid and the text typed into it.
+struct CellEdit {
+  int column = 0, row = 0;
+  const char* text = nullptr;  // no edit
+};
+
 // What one parameter-grid edit makes of Estimate Parameters: the lines the
-// warning must hold (and one it must not).
+// warning must hold (and one it must not). A case may need a second cell
+// typed to set the first one's fault up.
 struct InputCase {
   const char* name;
   int column, row;
   const char* text;
   std::vector<std::string> lines;
+  CellEdit also = {};
 };
 
 const InputCase kInputCases[] = {
@@ -127,7 +135,12 @@ const InputCase kInputCases[] = {
       "down to about 2.2e-308 in size; type 0 for zero)"}},
     {"InvertedBounds", 3, 4, "0.6", {"StdDev: ParmMin 0.6 is not below ParmMax 0.5"}},
     {"EqualBounds", 4, 2, "0.1", {"logSlope: ParmMin 0.1 is not below ParmMax 0.1"}},
-    {"InfiniteSpan", 3, 1, "-1.7e308", {"logLCMax: the span from ParmMin to ParmMax is too large"}},
+    {"InfiniteSpan",
+     3,
+     1,
+     "-1.7e308",
+     {"logLCMax: the span from ParmMin to ParmMax is too large"},
+     {4, 1, "1.7e308"}},
     {"GuessBelowItsBound", 1, 3, "-2.5", {"logCaBrk, Guess: -2.5 lies outside ParmMin to ParmMax (-2 to 1)"}},
     {"GuessAboveItsBound", 1, 4, "0.6", {"StdDev, Guess: 0.6 lies outside ParmMin to ParmMax (0.01 to 0.5)"}},
     {"BoundsTooClose",
@@ -145,7 +158,7 @@ class EstimateInputs : public CommandRefusal, public ::testing::WithParamInterfa
 TEST_P(EstimateInputs, AreRefusedByName) {
   const InputCase& c = GetParam();
   set(c.column, c.row, c.text);
-  if (std::string(c.name) == "InfiniteSpan") set(4, 1, "1.7e308");
+  if (c.also.text) set(c.also.column, c.also.row, c.also.text);
   const std::string box = refused(id::CMD_ESTIMATE);
   EXPECT_EQ(box.substr(0, box.find('\n')),
             "Estimate Parameters|Estimate Parameters was not run. Please correct:");

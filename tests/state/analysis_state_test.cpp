@@ -35,12 +35,23 @@ TEST(AnalysisState, StartsAtZeroWithThousandSimulations) {
       EXPECT_EQ(s.LCLFLAG(k, j), 0);
       EXPECT_EQ(s.UCLFLAG(k, j), 0);
     }
-  for (int i = 1; i <= NPRED; ++i) {
+  for (int i = 1; i <= 100; ++i) {
     EXPECT_EQ(s.PREDX(i), 0.0f);
     EXPECT_EQ(s.PREDY(i), 0.0f);
   }
   EXPECT_EQ(s.HIST(500, 6, 2), 0.0);
-  EXPECT_EQ(s.PSIM(MAXSIM, 4), 0.0);
+  EXPECT_EQ(s.PSIM(1000, 4), 0.0);
+}
+
+// The sizes the state's tables are declared with, which the loops above
+// take as numbers.
+TEST(AnalysisState, TableSizes) {
+  EXPECT_EQ(MAXDATA, 200);
+  EXPECT_EQ(MAXHIST, 500);
+  EXPECT_EQ(MAXSIM, 1000);
+  EXPECT_EQ(NPRED, 100);
+  EXPECT_EQ(MAXPARM, 4);
+  EXPECT_EQ(MAXCOORD, 6);
 }
 
 TEST(FArray, KeepsInclusiveBoundsAndColumnMajorOrder) {

@@ -10,6 +10,7 @@
 #include "runtime/clock.h"
 #include "runtime/console.h"
 #include "runtime/uniform.h"
+#include "sample_files/sample_files.h"
 #include "state/analysis_state.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
@@ -36,7 +37,7 @@ struct Environment {
 };
 
 // A sample data set and its parameter inputs, as tab-separated text.
-std::string sample_data(char model);        // 'A'..'E': the logCa/logTIon block, header dropped
-std::string sample_parameters(char model);  // Guess..ParmMax block, header dropped
+using samples::sample_data;
+using samples::sample_parameters;
 
 }  // namespace tess::test
