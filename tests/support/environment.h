@@ -11,8 +11,8 @@
 #include "runtime/uniform.h"
 #include "state/analysis_state.h"
 #include "toolkit/dialog.h"
-#include "toolkit/graphics.h"
-#include "toolkit/recording_canvas.h"
+#include "support/recording_canvas.h"
+#include "support/traced_graphics.h"
 
 namespace tess::test {
 
@@ -23,7 +23,7 @@ struct Environment {
   UniformGenerator uniform;
   FixedClock clock;
   Dialog dialog;
-  Graphics graphics;
+  TracedGraphics graphics;
   RecordingCanvas screen{1.5, false};
   RecordingHardcopy printer;
   std::vector<GraphicsCall> calls;

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "support/program_drawings.h"
+#include "support/recording_canvas.h"
+#include "support/traced_graphics.h"
 #include "toolkit/dialog.h"
 #include "toolkit/error_codes.h"
-#include "toolkit/recording_canvas.h"
 
 namespace tess {
 namespace {
@@ -30,7 +31,7 @@ struct Rig {
   }
   RecordingCanvas& page() { return *printer.document; }
 
-  Graphics g;
+  test::TracedGraphics g;
   RecordingCanvas screen{1.5, false};
   RecordingHardcopy printer;
   Dialog dialog;
