@@ -47,7 +47,9 @@ void Graphics::DrawText(double x, double y, std::string_view text, int length) {
 void Graphics::DrawReal(double x, double y, double value, std::string_view format, int format_length) {
   drawing_.DrawReal(x, y, value, format, format_length);
 }
-void Graphics::DrawInteger(double x, double y, int value, int width) { drawing_.DrawInteger(x, y, value, width); }
+void Graphics::DrawInteger(double x, double y, int value, int width) {
+  drawing_.DrawInteger(x, y, value, width);
+}
 
 // ---------------------------------------------------------------------------
 // Presentation graph
@@ -60,8 +62,12 @@ void Graphics::PlotUnits(double left, double bottom, double right, double top) {
 }
 void Graphics::CharacterSize(double, double height) { graph_.CharacterSize(height); }
 void Graphics::AxisLines(double x, double y) { graph_.AxisLines(x, y); }
-void Graphics::XAxisTitle(std::string_view title, std::string_view options) { graph_.XAxisTitle(title, options); }
-void Graphics::YAxisTitle(std::string_view title, std::string_view options) { graph_.YAxisTitle(title, options); }
+void Graphics::XAxisTitle(std::string_view title, std::string_view options) {
+  graph_.XAxisTitle(title, options);
+}
+void Graphics::YAxisTitle(std::string_view title, std::string_view options) {
+  graph_.YAxisTitle(title, options);
+}
 void Graphics::AxisDecimals(int decimals) { graph_.AxisDecimals(decimals); }
 void Graphics::XTickPositions(const float* ticks, int count) { graph_.XTickPositions(ticks, count); }
 void Graphics::YTickPositions(const float* ticks, int count) { graph_.YTickPositions(ticks, count); }

@@ -46,9 +46,9 @@ class Graphics {
   virtual void PresentationLayout(char letter);  // "G", "P"
   virtual void FontKind(char letter);            // the graph's texts have one face
   virtual void FontNumber(int number);
-  virtual void XTitleOffset(double offset);      // titles stand clear of the numbers
+  virtual void XTitleOffset(double offset);  // titles stand clear of the numbers
   virtual void YTitleOffset(double offset);
-  virtual void TickOption(double value);         // ticks stand at the given positions only
+  virtual void TickOption(double value);  // ticks stand at the given positions only
   virtual void AxisOption(double value);
   virtual void YAxisPositionRange(double low, double high);
   virtual void HardcopyDeviceSelect(int item, int device);  // the device is the one set above

@@ -43,7 +43,8 @@ constexpr int kOutlineSegments = 72;
 
 bool named_colour(std::string_view name, Rgb& out) {
   std::string lower;
-  for (char c : text::trim_spaces(name)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : text::trim_spaces(name))
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const NamedColour& c : kNamedColours)
     if (c.name == lower) {
       out = c.rgb;

@@ -148,9 +148,13 @@ void PresentationGraph::YAxisTitle(std::string_view title, std::string_view opti
 
 void PresentationGraph::AxisDecimals(int decimals) { s_.decimals = std::clamp(decimals, 0, 10); }
 
-void PresentationGraph::XTickPositions(const float* ticks, int count) { s_.x_ticks = copy_ticks(ticks, count); }
+void PresentationGraph::XTickPositions(const float* ticks, int count) {
+  s_.x_ticks = copy_ticks(ticks, count);
+}
 
-void PresentationGraph::YTickPositions(const float* ticks, int count) { s_.y_ticks = copy_ticks(ticks, count); }
+void PresentationGraph::YTickPositions(const float* ticks, int count) {
+  s_.y_ticks = copy_ticks(ticks, count);
+}
 
 // Ticks on the horizontal axis line, numbers centred below them.
 void PresentationGraph::XAxis(std::string_view options) {

@@ -22,7 +22,7 @@ TEST(Text, EachTrimRemovesItsOwnBlanksFromItsOwnEnds) {
       {"\t a \t", "\t a \t", "\t a \t", "\t a \t", "a"},
       {" \t1.5\r\n", "\t1.5\r\n", " \t1.5\r\n", "\t1.5\r\n", "1.5"},
       {"\f\v x \v\f", "\f\v x \v\f", "\f\v x \v\f", "\f\v x \v\f", "x"},
-      {"\xC2\xA0" "5 ", "\xC2\xA0" "5 ", "\xC2\xA0" "5", "\xC2\xA0" "5", "\xC2\xA0" "5"},  // no-break space stays
+      {"\u00A05 ", "\u00A05 ", "\u00A05", "\u00A05", "\u00A05"},  // a no-break space is no blank
       {std::string("a\0 ", 3), std::string("a\0 ", 3), std::string("a\0", 2), std::string("a\0", 2),
        std::string("a\0", 2)},
   };

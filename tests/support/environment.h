@@ -10,9 +10,9 @@
 #include "runtime/console.h"
 #include "runtime/uniform.h"
 #include "state/analysis_state.h"
-#include "toolkit/dialog.h"
 #include "support/recording_canvas.h"
 #include "support/traced_graphics.h"
+#include "toolkit/dialog.h"
 
 namespace tess::test {
 
