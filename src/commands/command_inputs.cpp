@@ -9,6 +9,7 @@
 #include "resources/dialog_resources.h"
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "runtime/text.h"
 #include "toolkit/dialog_text.h"
 
 namespace tess {
@@ -21,7 +22,7 @@ const std::string_view kSimulation = res::command_text(id::CMD_QASIM);
 // Bounds must leave room for the margin the search keeps inside each.
 constexpr double kNarrowestSpan = 2 * kBoundMargin;
 
-std::string trimmed(std::string_view s) { return std::string(dialog_text::trim(s)); }
+std::string trimmed(std::string_view s) { return std::string(text::trim_whitespace(s)); }
 
 std::string row_name(const GridModel& g, int row) {
   const std::string label = trimmed(g.row_labels[static_cast<std::size_t>(row - 1)]);

@@ -4,6 +4,7 @@
 
 #include "resources/ids.h"
 #include "runtime/edit_format.h"
+#include "runtime/text.h"
 #include "toolkit/dialog_text.h"
 #include "toolkit/error_codes.h"
 
@@ -18,7 +19,7 @@ constexpr std::string_view kLeftOutTitle = "Data Set";
 constexpr std::size_t kRowsNamed = 10;
 
 std::string heading(const GridModel& g, int column) {
-  return std::string(dialog_text::trim(g.column_labels[static_cast<std::size_t>(column - 1)]));
+  return std::string(text::trim_whitespace(g.column_labels[static_cast<std::size_t>(column - 1)]));
 }
 
 // Why one cell keeps its row out, "" when it holds a number.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "resources/ids.h"
+#include "toolkit/palette.h"
 
 namespace tess {
 namespace {
@@ -47,7 +48,6 @@ constexpr int kSolidFill = 4;
 
 constexpr int kLineGraph = 6;
 constexpr int kPredSets = 1;
-constexpr int kBlackIndex = 223;  // the palette number of "Black"
 
 double wide(float v) { return static_cast<double>(v); }
 
@@ -123,7 +123,7 @@ void PLOTPREDLINE(AnalysisState& s, Context& ctx) {
   g.PresentationLayout(kLineLayout);
   set_line_widths(g, kPredLineFactor);
   g.NewGraph(kLineGraph, kPredSets, NPRED, 0, 0);
-  g.DataSetStyle(1, 0, 0, 0, kBlackIndex, kBlackIndex);
+  g.DataSetStyle(1, 0, 0, 0, palette::BLACK, palette::BLACK);
   g.PlotXY(s.PREDX.at(1), s.PREDY.at(1));
 }
 

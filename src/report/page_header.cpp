@@ -5,6 +5,7 @@
 #include "numerics/model_forms.h"
 #include "report/bands.h"
 #include "resources/ids.h"
+#include "runtime/text.h"
 #include "runtime/utf8.h"
 
 namespace tess {
@@ -35,11 +36,6 @@ struct TitleBandLayout {
 };
 constexpr TitleBandLayout kTitleBand;
 
-std::string_view trim_right(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
-
 void draw_footer(Graphics& g, Clock& clock) {
   const float top = kFooter.top / report::kPageHeight;
   g.IGrArea(0.0, 0.0, 1.0, double(top));
@@ -61,7 +57,7 @@ void draw_title_band(Graphics& g, float BTOP, std::string_view title) {
   g.WGrTextFont(report::kReportFont, report::kWeightBold, 0.0, double(kTitleBand.font));
   g.TextJustify(report::kJustifyCentre);
   // Leading blanks stay and count in the centring.
-  report::draw_text(g, kTitleBand.x, kTitleBand.y, trim_right(title));
+  report::draw_text(g, kTitleBand.x, kTitleBand.y, text::trim_trailing_spaces(title));
 }
 
 }  // namespace
@@ -70,13 +66,13 @@ namespace report {
 
 std::string compose_title(std::string_view prefix, std::string_view species, std::string_view model) {
   std::string title;
-  title += trim_right(prefix);
+  title += text::trim_trailing_spaces(prefix);
   title += kTitleGap;
-  title += trim_right(species);
+  title += text::trim_trailing_spaces(species);
   title += kTitleGap;
   title += kTitleSubject;
   title += kTitleGap;
-  title += trim_right(model);
+  title += text::trim_trailing_spaces(model);
   return utf8::fit(title, kTitleLength);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "runtime/edit_format.h"
+#include "runtime/text.h"
 #include "runtime/utf8.h"
 #include "toolkit/dialog_text.h"
 #include "toolkit/error_codes.h"
@@ -12,12 +13,7 @@
 namespace tess {
 namespace {
 
-bool is_blank(std::string_view s) { return dialog_text::trim(s).empty(); }
-
-std::string_view without_trailing_blanks(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+bool is_blank(std::string_view s) { return text::trim_whitespace(s).empty(); }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -52,9 +48,7 @@ std::string shown(double value, std::string_view format, bool single, bool integ
                                : EditValue(value);
   std::string s =
       edit_field(EditFormat::at_run_time(is_blank(format) ? std::string_view() : format), v, &too_wide);
-  const std::size_t first = s.find_first_not_of(' ');
-  s.erase(0, first == std::string::npos ? s.size() : first);
-  return s;
+  return std::string(text::trim_leading_spaces(s));
 }
 
 // The user's text in a cell or field of the given kind.
@@ -94,7 +88,7 @@ void set_field_text(FieldModel& f, std::string_view text) {
 // aside; 0 when it names none.
 int item_named(const std::vector<std::string>& items, std::string_view text) {
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (equal_ignoring_case(without_trailing_blanks(items[i]), text)) return static_cast<int>(i + 1);
+    if (equal_ignoring_case(text::trim_trailing_spaces(items[i]), text)) return static_cast<int>(i + 1);
   return 0;
 }
 
@@ -102,7 +96,7 @@ int item_named(const std::vector<std::string>& items, std::string_view text) {
 
 std::string GridModel::heading(int col) const {
   const std::string_view h = col >= 1 && col <= columns
-                                 ? dialog_text::trim(column_labels[static_cast<std::size_t>(col - 1)])
+                                 ? text::trim_whitespace(column_labels[static_cast<std::size_t>(col - 1)])
                                  : std::string_view();
   return h.empty() ? std::to_string(col) : std::string(h);
 }
@@ -276,7 +270,7 @@ void Dialog::WGridLabelColumn(int grid, int column, std::string_view text) {
 // shows nothing. Blank items are found by selection only.
 int Dialog::list_item(const ListModel& l) {
   if (l.selected > 0) return l.selected;
-  const std::string_view text = without_trailing_blanks(l.edit_text);
+  const std::string_view text = text::trim_trailing_spaces(l.edit_text);
   if (is_blank(text)) {
     record_error(err::LIST_EMPTY);
     return NOT_SET;
@@ -530,7 +524,7 @@ void Dialog::user_set_list_text(int list, std::string_view text) {
   ListModel* l = find_list(list);
   if (!l) return;
   l->edit_text = std::string(text);
-  const std::string_view typed = without_trailing_blanks(text);
+  const std::string_view typed = text::trim_trailing_spaces(text);
   l->selected = is_blank(typed) ? 0 : item_named(l->items, typed);
   changed(list);
 }

@@ -6,10 +6,11 @@
 #include <limits>
 #include <system_error>
 
+#include "runtime/text.h"
+
 namespace tess::dialog_text {
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The parts of a number as typed, checked for form only.
@@ -106,15 +107,8 @@ bool read_integer(const NumberText& n, double& value) {
 
 }  // namespace
 
-std::string_view trim(std::string_view text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && is_space(text[b])) ++b;
-  while (e > b && is_space(text[e - 1])) --e;
-  return text.substr(b, e - b);
-}
-
 bool read_number(std::string_view text, res::CellKind kind, double& value) {
-  const std::string_view t = trim(text);
+  const std::string_view t = text::trim_whitespace(text);
   NumberText n;
   if (!split_number(t, n)) return false;
   switch (kind) {
@@ -150,7 +144,7 @@ std::string quoted(std::string_view t) {
 }  // namespace
 
 std::string why_not_a_number(std::string_view text, res::CellKind kind) {
-  const std::string_view t = trim(text);
+  const std::string_view t = text::trim_whitespace(text);
   const std::string q = quoted(t);
   double v = 0;
   // Each look-alike replaced by what it stands for: if that reads, name it.
@@ -171,7 +165,7 @@ std::string why_not_a_number(std::string_view text, res::CellKind kind) {
     hints += (hints.empty() ? "" : ", ") + std::string(l.what);
   }
   if (!hints.empty() && read_number(fixed, kind, v))
-    return q + " is not a number (" + hints + "; type " + std::string(trim(fixed)) + ")";
+    return q + " is not a number (" + hints + "; type " + std::string(text::trim_whitespace(fixed)) + ")";
   if (kind == res::CellKind::Integer) {
     if (read_number(t, res::CellKind::Double, v)) return q + " is not a whole number";
     return q + " is not a number";

@@ -10,9 +10,6 @@
 
 namespace tess::dialog_text {
 
-// Blanks, tabs and line ends removed from both ends.
-std::string_view trim(std::string_view text);
-
 // True when the trimmed text is a whole number of the kind: an optional sign,
 // digits with an optional decimal point, an optional exponent (E, e, D or d,
 // as Fortran writes it). Integer cells take an optional sign and digits only.

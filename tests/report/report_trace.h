@@ -8,8 +8,9 @@
 #include "context/context.h"
 #include "state/analysis_state.h"
 #include "support/environment.h"
+#include "support/recording_canvas.h"
+#include "support/traced_graphics.h"
 #include "toolkit/graphics.h"
-#include "toolkit/recording_canvas.h"
 
 namespace tess::test {
 

@@ -9,6 +9,7 @@
 
 #include "graph/plot_data.h"
 #include "support/environment.h"
+#include "support/traced_graphics.h"
 #include "toolkit/dialog.h"
 #include "toolkit/graphics.h"
 

@@ -12,9 +12,9 @@
 #include "runtime/uniform.h"
 #include "sample_files/sample_files.h"
 #include "state/analysis_state.h"
+#include "support/recording_canvas.h"
+#include "support/traced_graphics.h"
 #include "toolkit/dialog.h"
-#include "toolkit/graphics.h"
-#include "toolkit/recording_canvas.h"
 
 namespace tess::test {
 
@@ -25,7 +25,7 @@ struct Environment {
   UniformGenerator uniform;
   FixedClock clock;
   Dialog dialog{res::main_dialog()};
-  Graphics graphics;
+  TracedGraphics graphics;
   RecordingCanvas screen{1.5, false};
   RecordingHardcopy printer;
   std::vector<GraphicsCall> calls;

@@ -9,9 +9,10 @@
 
 #include "resources/dialog_resources.h"
 #include "support/program_drawings.h"
+#include "support/recording_canvas.h"
+#include "support/traced_graphics.h"
 #include "toolkit/dialog.h"
 #include "toolkit/error_codes.h"
-#include "toolkit/recording_canvas.h"
 
 namespace tess {
 namespace {
@@ -31,7 +32,7 @@ struct Rig {
   }
   RecordingCanvas& page() { return *printer.document; }
 
-  Graphics g;
+  test::TracedGraphics g;
   RecordingCanvas screen{1.5, false};
   RecordingHardcopy printer;
   Dialog dialog{res::main_dialog()};
@@ -517,6 +518,55 @@ TEST(GraphicsGraph, PlotXYBreaksTheLineAtPointsThatAreNotNumbers) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]->points.size(), 2u);
   EXPECT_EQ(lines[1]->points.size(), 2u);
+}
+
+// The options the toolkit accepts and ignores leave every primitive as it is,
+// whatever their values and wherever they come.
+TEST(GraphicsGraph, IgnoredOptionsChangeNoPrimitive) {
+  auto draw = [](Graphics& g, bool with_options) {
+    if (with_options) {
+      g.TextOption(3, 7);
+      g.PresentationLayout('P');
+      g.FontKind('S');
+      g.FontNumber(4);
+      g.XTitleOffset(3.5);
+      g.YTitleOffset(-2);
+      g.TickOption(0.9);
+      g.AxisOption(-1);
+      g.YAxisPositionRange(0.5, 0.25);
+      g.HardcopyDeviceSelect(2, 99);
+    }
+    set_up_graph(g);
+    g.CharacterSize(with_options ? 9.0 : 1.0, 1.0);
+    g.XAxisTitle("logCa", "C");
+    g.XAxis("NI");
+    g.WGrTextFont(102, 1, with_options ? 5.0 : 0.0, 0.05);
+    g.DrawText(0.5, 0.5, "Guess", 5);
+    const float x[2] = {-1.0f, 1.0f}, y[2] = {1.0f, 2.0f};
+    g.NewGraph(with_options ? 2 : 6, 1, 2, with_options ? 8 : 0, with_options ? 3 : 0);
+    g.PlotXY(x, y);
+  };
+  Rig plain, optioned;
+  draw(plain.g, false);
+  draw(optioned.g, true);
+  const auto& a = plain.screen.primitives;
+  const auto& b = optioned.screen.primitives;
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), 30u);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a[i].kind, b[i].kind);
+    ASSERT_EQ(a[i].points.size(), b[i].points.size());
+    for (std::size_t k = 0; k < a[i].points.size(); ++k) {
+      EXPECT_EQ(a[i].points[k].x, b[i].points[k].x);
+      EXPECT_EQ(a[i].points[k].y, b[i].points[k].y);
+    }
+    EXPECT_EQ(a[i].text, b[i].text);
+    EXPECT_EQ(a[i].style.height, b[i].style.height);
+    EXPECT_EQ(a[i].style.justify, b[i].style.justify);
+    EXPECT_EQ(a[i].style.family, b[i].style.family);
+    EXPECT_EQ(a[i].pen.colour, b[i].pen.colour);
+  }
 }
 
 TEST(GraphicsGraph, ThePlotFollowsTheCurrentAreaOfABand) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/text.h"
+
 namespace tess::qt {
 
 namespace {
@@ -83,8 +85,7 @@ QVariant GridItemModel::headerData(int section, Qt::Orientation orientation, int
   const std::string* label = entry(labels, section + 1);
   if (!label) return QString();
   // Labels are blank-padded to their length; the padding would pull a centred heading aside.
-  const std::size_t end = label->find_last_not_of(' ');
-  return text(end == std::string::npos ? std::string() : label->substr(0, end + 1));
+  return text(std::string(text::trim_trailing_spaces(*label)));
 }
 
 void GridItemModel::changed(int column, int row) {

@@ -1,4 +1,4 @@
-#include "toolkit/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 namespace tess {
 
