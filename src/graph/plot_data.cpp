@@ -69,7 +69,7 @@ void PLOTDATA(AnalysisState& s, Context& ctx) {
   for (int k = 1; k <= kYTicks; ++k) YTICK(k) = kTickStep * static_cast<float>(k - 1);
 
   Graphics& g = ctx.graphics;
-  g.IGrSelect(TARGET_DIALOG_FIELD, id::GRAPH);
+  g.IGrSelect(target::DIALOG_FIELD, id::GRAPH);
   g.GraphicsClear();
   g.IGrUnits(0.0, 0.0, 1.0, 1.0);
   g.PlotArea(wide(kAreaLow), wide(kAreaLow), wide(kAreaHigh), wide(kAreaHigh));
@@ -119,7 +119,7 @@ void PLOTDATA(AnalysisState& s, Context& ctx) {
 
 void PLOTPREDLINE(AnalysisState& s, Context& ctx) {
   Graphics& g = ctx.graphics;
-  g.IGrSelect(TARGET_DIALOG_FIELD, id::GRAPH);
+  g.IGrSelect(target::DIALOG_FIELD, id::GRAPH);
   g.PresentationLayout(kLineLayout);
   set_line_widths(g, kPredLineFactor);
   g.NewGraph(kLineGraph, kPredSets, NPRED, 0, 0);

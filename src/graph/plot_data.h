@@ -4,10 +4,6 @@
 
 namespace tess {
 
-// IGrSelect's target type for a field of the current dialog: (3, id::GRAPH)
-// makes the graph field the target of all graphics.
-inline constexpr int TARGET_DIALOG_FIELD = 3;
-
 // The graph: axis lines with ticks, numbers and titles, one red dot per point.
 void PLOTDATA(AnalysisState& s, Context& ctx);
 // The prediction line into the graph that PLOTDATA has just drawn.

@@ -70,7 +70,7 @@ void run_command(int command, AnalysisState& s, Context& ctx, Window& window, co
       dialog.WDialogClearField(id::GRID_PREDLINE);
       dialog.WDialogClearField(id::GRID_HISTORY);
       clear_parameter_cells(dialog, id::parms::PARMEST);
-      ctx.graphics.IGrSelect(TARGET_DIALOG_FIELD, id::GRAPH);
+      ctx.graphics.IGrSelect(target::DIALOG_FIELD, id::GRAPH);
       ctx.graphics.GraphicsClear();
       s.MODE = 1;
       commands.estimate(s, ctx);

@@ -39,7 +39,7 @@ void MODELCHANGED(AnalysisState& s, Context& ctx) {
   dialog.WDialogClearField(id::GRID_HISTORY);
   dialog.WDialogSelect(id::DIALOG_MAIN);
   s.GRAPHSHOWN = false;
-  ctx.graphics.IGrSelect(TARGET_DIALOG_FIELD, id::GRAPH);
+  ctx.graphics.IGrSelect(target::DIALOG_FIELD, id::GRAPH);
   ctx.graphics.GraphicsClear();
 }
 

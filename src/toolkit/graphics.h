@@ -26,6 +26,11 @@ namespace tess {
 
 class Dialog;
 
+// IGrSelect's target types.
+namespace target {
+inline constexpr int DIALOG_FIELD = 3;  // a graph field of the current dialog
+}  // namespace target
+
 class Graphics {
  public:
   Graphics() = default;
@@ -57,7 +62,7 @@ class Graphics {
   // type and options (every graph is a line graph).
 
   // Targets and areas.
-  virtual void IGrSelect(int target, int field);  // (3, 1019): the graph field
+  virtual void IGrSelect(int target, int field);  // (target::DIALOG_FIELD, its id)
   virtual void GraphicsClear();                   // background colour over the area (screen only)
   virtual void IGrArea(double left, double bottom, double right, double top);
   virtual void IGrUnits(double left, double bottom, double right, double top);

@@ -218,7 +218,7 @@ TEST_F(WindowBusyTest, MenuAndControlsAreDisabledWhileACommandRunsAndEnabledAfte
     during = look();
     const int paints = graph_paints;
     // The command draws, as the simulation draws its histogram.
-    c.graphics.IGrSelect(TARGET_DIALOG_FIELD, id::GRAPH);
+    c.graphics.IGrSelect(target::DIALOG_FIELD, id::GRAPH);
     c.graphics.GraphicsClear();
     c.keep_alive();
     graph_repainted = graph_paints > paints;

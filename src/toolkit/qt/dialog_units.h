@@ -5,8 +5,8 @@
 // its 8-pt "MS Shell Dlg" font: base units 6 x 13 pixels, so one horizontal
 // dialog unit is 1.5 pixels and one vertical unit 1.625. Grid column widths
 // are in units of the row templates' 10-pt font as the grids show it, bold:
-// 8 pixels wide, so 2 pixels a unit. That puts the parameter grid's flag
-// columns under their captions and fills each grid to its width.
+// 8 pixels wide, so 2 pixels a unit. That puts narrow columns under their
+// captions and fills each grid to its width.
 #include <QFont>
 #include <QRect>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // A drop-down list of the dialog: a combo box with an edit part whose wheel
 // turns only while the list has the keyboard focus. A pointer that merely
-// passes over a closed list must not change the user's choice (on the model
-// list that would empty the parameter grid); the wheel then goes on to the
+// passes over a closed list must not change the user's choice (a choice the
+// program may act on at once, clearing what the user typed); the wheel then goes on to the
 // dialog behind it.
 #include <QComboBox>
 

@@ -79,8 +79,8 @@ GridView::GridView(Dialog& dialog, const res::Control& control, QWidget* parent)
     h->setHighlightSections(false);
   }
 
-  // Rows as tight as the font allows: the parameter grid shows its heading
-  // and all six rows without a scroll bar.
+  // Rows as tight as the font allows, so a grid sized for its rows shows its
+  // heading and all of them without a scroll bar.
   const int line = QFontMetrics(font).height();
   verticalHeader()->setDefaultSectionSize(line + 1);
   horizontalHeader()->setFixedHeight(line + 3);
