@@ -7,16 +7,14 @@ namespace {
 
 constexpr std::string_view kQuestion = "Do you really want to quit?";
 constexpr std::string_view kTitle = "Exit Program";
-constexpr int kYesIsDefault = 1;
-constexpr int kAnswerNo = 2;
 
 }  // namespace
 
 void CONFIRMQUIT(Window& window, bool& flag) {
-  window.WMessageBox(box::YES_NO, box::QUESTION_ICON, kYesIsDefault, kQuestion, kTitle);
+  window.WMessageBox(box::YES_NO, box::QUESTION_ICON, box::FIRST_BUTTON, kQuestion, kTitle);
   const int answer = window.WInfoDialog(BOX_ANSWER);
   // Only No keeps the program running.
-  flag = answer != kAnswerNo;
+  flag = answer != box::ANSWER_NO;
 }
 
 }  // namespace tess

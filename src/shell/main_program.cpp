@@ -48,7 +48,7 @@ void redraw_graph(AnalysisState& s, Context& ctx) {
 }
 
 void warn(Window& window, std::string_view title, std::string_view text) {
-  window.WMessageBox(box::OK, box::WARNING_ICON, 1, text, title);
+  window.WMessageBox(box::OK, box::WARNING_ICON, box::FIRST_BUTTON, text, title);
 }
 
 // A command whose inputs it cannot use is refused before anything changes.

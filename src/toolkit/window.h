@@ -23,6 +23,8 @@ inline constexpr int OK = 0;
 inline constexpr int YES_NO = 3;
 inline constexpr int QUESTION_ICON = 2;
 inline constexpr int WARNING_ICON = 3;
+inline constexpr int FIRST_BUTTON = 1;  // the default button
+inline constexpr int ANSWER_NO = 2;     // what BOX_ANSWER gives for No
 }  // namespace box
 
 // The window-information query's item that gives the answer to the last

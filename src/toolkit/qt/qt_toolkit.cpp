@@ -42,7 +42,7 @@ struct QtToolkit::Impl {
     // A report that could not be printed or written is told in the window
     // too: its user does not watch the console.
     printer.set_failure_hook([this](const std::string& text) {
-      window.WMessageBox(box::OK, box::WARNING_ICON, 1, text, failure_title);
+      window.WMessageBox(box::OK, box::WARNING_ICON, box::FIRST_BUTTON, text, failure_title);
     });
   }
 
