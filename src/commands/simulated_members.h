@@ -16,8 +16,8 @@
 #include <type_traits>
 
 #include "runtime/check.h"
+#include "runtime/member_count.h"
 #include "state/analysis_state.h"
-#include "state/member_count.h"
 #include "state/optimisation_history.h"
 
 namespace tess {

@@ -14,9 +14,9 @@
 #include "context/context.h"
 #include "numerics/complex_optimiser.h"
 #include "runtime/console.h"
+#include "runtime/function_ref.h"
 #include "state/analysis_state.h"
 #include "state/farray.h"
-#include "state/function_ref.h"
 
 namespace tess {
 

@@ -4,9 +4,9 @@
 
 #include "numerics/search_trace.h"
 #include "runtime/clock.h"
+#include "runtime/function_ref.h"
 #include "runtime/uniform.h"
 #include "state/farray.h"
-#include "state/function_ref.h"
 #include "state/optimisation_history.h"
 
 namespace tess {

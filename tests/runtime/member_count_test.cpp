@@ -1,4 +1,4 @@
-#include "state/member_count.h"
+#include "runtime/member_count.h"
 
 #include <gtest/gtest.h>
 
