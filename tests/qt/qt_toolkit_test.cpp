@@ -85,8 +85,8 @@ TEST_F(QtToolkitTest, AReportThatCannotBeWrittenIsShownInAWarningBox) {
 class OtherProgramTest : public ::testing::Test {
  protected:
   void TearDown() override { toolkit.qt_window().WindowClose(); }
-  void open(int menu) {
-    toolkit.qt_window().WindowOpen(67, 500, 100, menu, id::DIALOG_MAIN, "Other");
+  void open(int menu, int dialog = id::DIALOG_MAIN) {
+    toolkit.qt_window().WindowOpen(67, 500, 100, menu, dialog, "Other");
     settle();
   }
   MainWindow& main_window() { return *toolkit.qt_window().main_window(); }
@@ -129,6 +129,20 @@ TEST_F(OtherProgramTest, AMenuItWasNotGivenIsRecordedAsAWrongNumber) {
     EXPECT_TRUE(main_window().menuBar()->actions().isEmpty());
     EXPECT_EQ(main_window().popup(), nullptr);
     EXPECT_NE(toolkit.qt_window().dialog_widget(), nullptr);  // the window opens all the same
+    toolkit.qt_window().WindowClose();
+  }
+}
+
+// So is a dialog number other than the given dialog's; dialog 0 asks for
+// none. The window opens with its menu and without a dialog.
+TEST_F(OtherProgramTest, ADialogItWasNotGivenIsRecordedAsAWrongNumber) {
+  const struct { int dialog, error; } cases[] = {{id::DIALOG_MAIN + 1, err::NO_SUCH_CONTROL}, {0, err::NONE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    open(8, c.dialog);
+    EXPECT_EQ(toolkit.dialog().InfoError(LAST_ERROR), c.error);
+    EXPECT_EQ(toolkit.qt_window().dialog_widget(), nullptr);
+    EXPECT_EQ(main_window().menuBar()->actions().size(), 1);
     toolkit.qt_window().WindowClose();
   }
 }

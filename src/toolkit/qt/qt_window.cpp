@@ -72,6 +72,9 @@ void QtWindow::WindowOpen(int flags, int x, int y, int menu, int dialog, std::st
     main_->set_dialog(dialog_widget_);
     QObject::connect(dialog_widget_, &DialogWidget::focus_moved, main_.get(), &MainWindow::show_in_view);
     dialog_.WDialogSelect(dialog);
+  } else if (dialog != 0) {
+    // Likewise a dialog other than the one the window was given.
+    dialog_.record_error(err::NO_SUCH_CONTROL);
   }
   // Fixed border: the window keeps the size that holds the dialog, or as
   // much of it as the screen has room for.
