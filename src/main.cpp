@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
   tess::SystemClock clock;
   const tess::qt::ProgramSettings settings{
       .dialog = tess::res::main_dialog(),
-      .menus = {tess::res::main_menu()},
       .graph_field = tess::id::GRAPH,
       .failure_title = tess::res::command_text(tess::id::CMD_OUTPUT),
       .report = tess::res::report_names(),

@@ -159,12 +159,6 @@ std::vector<RowTemplate> row_templates() {
 
 }  // namespace
 
-const DialogResource& main_dialog() {
-  static const DialogResource d{id::DIALOG_MAIN, 949,     525,     kDialogFont,
-                                controls(),      grids(), lists(), row_templates()};
-  return d;
-}
-
 const MenuResource& main_menu() {
   static const MenuResource m{id::MENU_MAIN,
                               "&Commands",
@@ -178,6 +172,12 @@ const MenuResource& main_menu() {
                                   {id::CMD_EXIT, "Exit"},
                               }};
   return m;
+}
+
+const DialogResource& main_dialog() {
+  static const DialogResource d{id::DIALOG_MAIN, 949,          525, kDialogFont, controls(), grids(), lists(),
+                                row_templates(), {main_menu()}};
+  return d;
 }
 
 std::string_view command_text(int command) { return main_menu().item_text(command); }

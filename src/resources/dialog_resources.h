@@ -95,7 +95,7 @@ static_assert(std::size(kDatasetColumns) == id::dataset::COLUMNS);
 static_assert(heads(kDatasetColumns, id::dataset::LOGCA, "logCa"));
 static_assert(heads(kDatasetColumns, id::dataset::LOGTION, "logTotIon"));
 
-const DialogResource& main_dialog();  // dialog 110, with the row templates 101..104
+const DialogResource& main_dialog();  // dialog 110, with the row templates 101..104 and menu 30001
 const MenuResource& main_menu();      // menu 30001
 // The menu's text of a command ("Estimate Parameters"), "" for no item: the
 // name the window gives the command, in the titles of its boxes too.

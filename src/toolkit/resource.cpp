@@ -34,6 +34,8 @@ const RowTemplate& DialogResource::row_template(int id) const {
   return found ? *found : none;
 }
 
+const MenuResource* DialogResource::find_menu(int id) const { return find_by_id(menus, id); }
+
 std::string_view MenuResource::item_text(int command) const {
   for (const MenuItem& item : items)
     if (item.command == command) return item.text;

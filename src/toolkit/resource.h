@@ -79,26 +79,6 @@ struct ListSpec {
   int default_item = 0;  // 0 for none
 };
 
-struct DialogResource {
-  int id = 0;
-  int width = 0, height = 0;
-  Font font;
-  std::vector<Control> controls;  // in the dialog's order
-  std::vector<GridSpec> grids;
-  std::vector<ListSpec> lists;
-  std::vector<RowTemplate> row_templates;  // those its grids are laid out from
-
-  // The lookups give an empty entry (id 0) for a number the dialog lacks;
-  // the find_ forms give nullptr.
-  const Control& control(int id) const;
-  const GridSpec& grid(int id) const;
-  const ListSpec& list(int id) const;
-  const RowTemplate& row_template(int id) const;
-  const Control* find_control(int id) const;
-  const GridSpec* find_grid(int id) const;
-  const ListSpec* find_list(int id) const;
-};
-
 struct MenuItem {
   int command = 0;
   std::string_view text;
@@ -113,6 +93,28 @@ struct MenuResource {
 
   // The text of the item of `command`, "" for no item.
   std::string_view item_text(int command) const;
+};
+
+struct DialogResource {
+  int id = 0;
+  int width = 0, height = 0;
+  Font font;
+  std::vector<Control> controls;  // in the dialog's order
+  std::vector<GridSpec> grids;
+  std::vector<ListSpec> lists;
+  std::vector<RowTemplate> row_templates;  // those its grids are laid out from
+  std::vector<MenuResource> menus;         // those a window showing it may be opened with
+
+  // The lookups give an empty entry (id 0) for a number the dialog lacks;
+  // the find_ forms give nullptr.
+  const Control& control(int id) const;
+  const GridSpec& grid(int id) const;
+  const ListSpec& list(int id) const;
+  const RowTemplate& row_template(int id) const;
+  const Control* find_control(int id) const;
+  const GridSpec* find_grid(int id) const;
+  const ListSpec* find_list(int id) const;
+  const MenuResource* find_menu(int id) const;
 };
 
 // What a report is called: its file, its document (the PDF's title, the

@@ -9,7 +9,6 @@ namespace tess::qt::test {
 const ProgramSettings& program_settings() {
   static const ProgramSettings settings{
       .dialog = res::main_dialog(),
-      .menus = {res::main_menu()},
       .graph_field = id::GRAPH,
       .failure_title = res::command_text(id::CMD_OUTPUT),
       .report = res::report_names(),

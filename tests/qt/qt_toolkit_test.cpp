@@ -93,9 +93,14 @@ class OtherProgramTest : public ::testing::Test {
 
   CaptureConsole console;
   FixedClock clock;
+  // The program's dialog with the other program's menus.
+  const res::DialogResource dialog = [] {
+    res::DialogResource d = res::main_dialog();
+    d.menus = {{7, "&Other", 70, {{71, "First"}, {72, "Second"}}}, {8, "&Spare", 80, {{81, "Only"}}}};
+    return d;
+  }();
   const ProgramSettings settings{
-      .dialog = res::main_dialog(),
-      .menus = {{7, "&Other", 70, {{71, "First"}, {72, "Second"}}}, {8, "&Spare", 80, {{81, "Only"}}}},
+      .dialog = dialog,
       .graph_field = id::GRAPH,
       .failure_title = "Report Trouble",
       .report = {"other-report-", "Other report", "Other"},

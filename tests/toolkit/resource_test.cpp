@@ -39,6 +39,7 @@ const res::DialogResource& small_dialog() {
           {CellKind::Double, "\tSum\n", 40, Align::Right, true, "", 0}}},
         {101, "Other", 500, 8, {}, {}},
     };
+    r.menus = {{3, "&File", 10, {{11, "Open"}}}};
     return r;
   }();
   return d;
@@ -53,6 +54,9 @@ TEST(ToolkitResource, LookupsFindByNumberAndGiveAnEmptyEntryElse) {
   EXPECT_EQ(d.find_grid(7), nullptr);
   EXPECT_EQ(d.find_list(5), nullptr);
   EXPECT_EQ(d.list(5).id, 0);
+  ASSERT_NE(d.find_menu(3), nullptr);
+  EXPECT_EQ(d.find_menu(3)->popup, "&File");
+  EXPECT_EQ(d.find_menu(30001), nullptr);
   const res::RowTemplate& none = d.row_template(999);
   EXPECT_EQ(none.id, 0);
   EXPECT_EQ(none.width, 0);

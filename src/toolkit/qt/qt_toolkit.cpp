@@ -34,7 +34,7 @@ struct QtToolkit::Impl {
         dialog(settings.dialog),
         screen(graph_image_size(settings).width(), graph_image_size(settings).height()),
         printer(console ? *console : *own_console, clock ? *clock : *own_clock, settings.report),
-        window(dialog, &screen.image(), settings.menus) {
+        window(dialog, &screen.image()) {
     graphics.set_screen(&screen);
     graphics.set_hardcopy_device(&printer);
     graphics.set_dialog(&dialog);

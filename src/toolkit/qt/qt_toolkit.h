@@ -21,10 +21,9 @@ class QtWindow;
 // What the toolkit is told of the program it serves. The resources outlive
 // the toolkit.
 struct ProgramSettings {
-  const res::DialogResource& dialog;     // the dialog the main window shows
-  std::vector<res::MenuResource> menus;  // those a window may be opened with
-  int graph_field = 0;                   // the control the screen graphics show in
-  std::string_view failure_title;        // of the box that tells a report failed
+  const res::DialogResource& dialog;  // the dialog the main window shows
+  int graph_field = 0;                // the control the screen graphics show in
+  std::string_view failure_title;     // of the box that tells a report failed
   res::ReportNames report;
 };
 

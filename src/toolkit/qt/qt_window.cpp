@@ -28,8 +28,7 @@ Qt::WindowFlags window_flags(int flags) {
 
 }  // namespace
 
-QtWindow::QtWindow(Dialog& dialog, const QImage* graph_image, std::vector<res::MenuResource> menus)
-    : dialog_(dialog), graph_image_(graph_image), menus_(std::move(menus)) {}
+QtWindow::QtWindow(Dialog& dialog, const QImage* graph_image) : dialog_(dialog), graph_image_(graph_image) {}
 
 QtWindow::~QtWindow() = default;
 
@@ -56,11 +55,10 @@ void QtWindow::WindowOpen(int flags, int x, int y, int menu, int dialog, std::st
   main_->setWindowFlags(window_flags(flags));
   main_->setWindowTitle(text(title));
   if (menu != 0) {
-    const auto given = std::find_if(menus_.begin(), menus_.end(),
-                                    [menu](const res::MenuResource& m) { return m.id == menu; });
+    const res::MenuResource* given = dialog_.resource().find_menu(menu);
     // A menu the window was not given is the program's mistake, reported
     // as a wrong number is; the window still opens.
-    if (given != menus_.end()) {
+    if (given) {
       main_->set_menu(*given);
     } else {
       dialog_.record_error(err::NO_SUCH_CONTROL);

@@ -21,10 +21,10 @@ class MainWindow;
 class QtWindow final : public Window {
  public:
   // `graph_image` is what the graph field shows; it outlives the window.
-  // `menus` are those the window may be opened with; opened with another
-  // menu number, it records error NO_SUCH_CONTROL in the dialog model and
-  // has no menu bar. Menu 0 is none.
-  QtWindow(Dialog& dialog, const QImage* graph_image, std::vector<res::MenuResource> menus);
+  // The window may be opened with the menus of the dialog's resource;
+  // opened with another menu number, it records error NO_SUCH_CONTROL in the
+  // dialog model and has no menu bar. Menu 0 is none.
+  QtWindow(Dialog& dialog, const QImage* graph_image);
   ~QtWindow() override;
 
   void WInitialise() override;
@@ -56,7 +56,6 @@ class QtWindow final : public Window {
 
   Dialog& dialog_;
   const QImage* graph_image_;
-  std::vector<res::MenuResource> menus_;
   EventQueue queue_;
   std::unique_ptr<MainWindow> main_;
   DialogWidget* dialog_widget_ = nullptr;
