@@ -104,15 +104,9 @@ void Search::optimise(bool sides_last) {
   SearchControl control;
   if (options_.early_stops && !sides_last) control.stop_at = s_.CLLIKETARGET;
   auto search = [&] {
-    const int n = w_.NFREE;
-    return search_likelihood(s_,
-                             {.X0 = first_values(w_.OTHSTART, n),
-                              .DELTA = first_values(w_.OTHDELTA, n),
-                              .XMIN = first_values(w_.OTHMIN, n),
-                              .XMAX = first_values(w_.OTHMAX, n),
-                              .history = w_.history,
-                              .control = control},
-                             services_);
+    return search_likelihood(
+        s_, first_coordinates(w_.NFREE, w_.OTHSTART, w_.OTHDELTA, w_.OTHMIN, w_.OTHMAX, w_.history, control),
+        services_);
   };
   auto take = [&](const OptimiserResult& found) {
     for (int m = 1; m <= w_.NFREE; ++m) w_.OTHBEST(m) = found.XBEST(m);

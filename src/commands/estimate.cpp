@@ -119,11 +119,8 @@ void take_history(AnalysisState& to, const OptimisationHistory& from, int nparm)
     to.HISTITER(row) = from.HISTITER(row);
     to.HISTBEST(row) = from.HISTBEST(row);
     to.HISTWORST(row) = from.HISTWORST(row);
-    for (int k = 1; k <= (row == 0 ? 6 : nparm); ++k) {
-      to.HIST(row, k, 1) = from.HIST(row, k, 1);
-      to.HIST(row, k, 2) = from.HIST(row, k, 2);
-    }
   }
+  copy_written_table(from.HIST, to.HIST, from.NHIST, nparm);
 }
 
 }  // namespace
@@ -131,13 +128,7 @@ void take_history(AnalysisState& to, const OptimisationHistory& from, int nparm)
 void fit_whole_vector(AnalysisState& s, SearchServices& services) {
   const int nparm = s.NPARM;
   auto search = [&](OptimisationHistory& history, const SearchControl& control) {
-    return search_likelihood(s,
-                             {.X0 = first_values(s.GUESS, nparm),
-                              .DELTA = first_values(s.DELTA, nparm),
-                              .XMIN = first_values(s.PMIN, nparm),
-                              .XMAX = first_values(s.PMAX, nparm),
-                              .history = history,
-                              .control = control},
+    return search_likelihood(s, first_coordinates(nparm, s.GUESS, s.DELTA, s.PMIN, s.PMAX, history, control),
                              services);
   };
   // The first search writes its history in place; a later one that wins

@@ -46,6 +46,20 @@ std::span<const double> first_values(const FArray<double, 1, Hi>& a, int n) {
   return {a.at(1), static_cast<std::size_t>(n)};
 }
 
+// The problem of coordinates 1..n of four tables indexed from 1.
+template <int Hi>
+LikelihoodProblem first_coordinates(int n, const FArray<double, 1, Hi>& X0,
+                                    const FArray<double, 1, Hi>& DELTA, const FArray<double, 1, Hi>& XMIN,
+                                    const FArray<double, 1, Hi>& XMAX, OptimisationHistory& history,
+                                    SearchControl control = {}) {
+  return {.X0 = first_values(X0, n),
+          .DELTA = first_values(DELTA, n),
+          .XMIN = first_values(XMIN, n),
+          .XMAX = first_values(XMAX, n),
+          .history = history,
+          .control = control};
+}
+
 // COMPLEXOPT on FUNC(s, .) over the problem's coordinates with NVERT
 // vertices, on the services' storage and clock; while TRACE is set its
 // trace lines, and the likelihood's, go to the services' trace.

@@ -136,11 +136,7 @@ void copy_simulated_members(const From& from, To& to, int ndata, int nparm) {
       for (int r = 0; r <= nhist; ++r) t(r) = f(r);
     } else {
       static_assert(std::is_same_v<E, written::HistoryTable>);
-      for (int c = 1; c <= 2; ++c) {
-        for (int k = 1; k <= MAXCOORD; ++k) t(0, k, c) = f(0, k, c);
-        for (int k = 1; k <= nparm; ++k)
-          for (int r = 1; r <= nhist; ++r) t(r, k, c) = f(r, k, c);
-      }
+      copy_written_table(f, t, nhist, nparm);
     }
   });
 }

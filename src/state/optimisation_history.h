@@ -9,12 +9,25 @@
 
 namespace tess {
 
+using HistoryTable = FArray3<double, 0, MAXHIST, 1, MAXCOORD, 1, 2>;
+
 struct OptimisationHistory {
   int NHIST = 0;
   FArray<int, 0, MAXHIST> HISTITER;
   FArray<double, 0, MAXHIST> HISTBEST;
   FArray<double, 0, MAXHIST> HISTWORST;
-  FArray3<double, 0, MAXHIST, 1, MAXCOORD, 1, 2> HIST;
+  HistoryTable HIST;
 };
+
+// What a search of nparm coordinates that kept nhist rows wrote of HIST: row
+// 0 for every coordinate, rows 1..nhist for coordinates 1..nparm. Copies
+// that part alone, so `to` holds what the search would have left in it.
+inline void copy_written_table(const HistoryTable& from, HistoryTable& to, int nhist, int nparm) {
+  for (int c = 1; c <= 2; ++c) {
+    for (int k = 1; k <= MAXCOORD; ++k) to(0, k, c) = from(0, k, c);
+    for (int k = 1; k <= nparm; ++k)
+      for (int r = 1; r <= nhist; ++r) to(r, k, c) = from(r, k, c);
+  }
+}
 
 }  // namespace tess

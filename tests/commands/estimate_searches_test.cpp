@@ -128,13 +128,8 @@ TEST(EstimateSearches, FormsAToDGiveTheFirstSearch) {
       OptimiserWork single = env.optimiser;
       SearchServices single_services(single, env.clock, env.console);
       const int n = one.NPARM;
-      const OptimiserResult first = search_likelihood(one,
-                                                      {.X0 = first_values(one.GUESS, n),
-                                                       .DELTA = first_values(one.DELTA, n),
-                                                       .XMIN = first_values(one.PMIN, n),
-                                                       .XMAX = first_values(one.PMAX, n),
-                                                       .history = one},
-                                                      single_services);
+      const OptimiserResult first = search_likelihood(
+          one, first_coordinates(n, one.GUESS, one.DELTA, one.PMIN, one.PMAX, one), single_services);
       env.console.lines.clear();
       SearchServices services(env.ctx);
       fit_whole_vector(s, services);

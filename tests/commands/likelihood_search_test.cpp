@@ -33,12 +33,7 @@ std::unique_ptr<test::Environment> estimated_sample() {
 }
 
 LikelihoodProblem whole_vector(const AnalysisState& s, OptimisationHistory& history) {
-  const int n = s.NPARM;
-  return {.X0 = first_values(s.GUESS, n),
-          .DELTA = first_values(s.DELTA, n),
-          .XMIN = first_values(s.PMIN, n),
-          .XMAX = first_values(s.PMAX, n),
-          .history = history};
+  return first_coordinates(s.NPARM, s.GUESS, s.DELTA, s.PMIN, s.PMAX, history);
 }
 
 // The reduced problem of the upper limit's search of parameter 2 near its
@@ -57,11 +52,7 @@ struct ReducedProblem {
     }
   }
   LikelihoodProblem problem(OptimisationHistory& history) const {
-    return {.X0 = first_values(X0, NOTHER),
-            .DELTA = first_values(DELTA, NOTHER),
-            .XMIN = first_values(XMIN, NOTHER),
-            .XMAX = first_values(XMAX, NOTHER),
-            .history = history};
+    return first_coordinates(NOTHER, X0, DELTA, XMIN, XMAX, history);
   }
   FArray<double, 1, NOTHER> X0, DELTA, XMIN, XMAX;
 };
