@@ -24,6 +24,9 @@ constexpr double kNarrowestSpan = 2 * kBoundMargin;
 
 std::string trimmed(std::string_view s) { return std::string(text::trim_whitespace(s)); }
 
+// "1 point", "2 points".
+std::string points(int n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
+
 std::string row_name(const GridModel& g, int row) {
   const std::string label = trimmed(g.row_labels[static_cast<std::size_t>(row - 1)]);
   return label.empty() ? "Row " + std::to_string(row) : label;
@@ -113,9 +116,8 @@ void check_data_set(const AnalysisState& s, const Dialog& dialog, const DataSetS
                     std::vector<std::string>& problems) {
   const int needed = s.NPARM + 1;
   if (scan.points >= needed) return;
-  std::string p = "Data Set: " + std::to_string(scan.points) + (scan.points == 1 ? " point" : " points") +
-                  " with a number in both cells; " + form_name(s, dialog) + " needs at least " +
-                  std::to_string(needed) + ".";
+  std::string p = "Data Set: " + points(scan.points) + " with a number in both cells; " +
+                  form_name(s, dialog) + " needs at least " + std::to_string(needed) + ".";
   if (!scan.left_out.empty()) {
     std::string rows = left_out_rows_text(scan);
     if (!rows.empty() && rows.back() == '\n') rows.pop_back();
@@ -135,7 +137,6 @@ std::string shown(double v, std::string_view format) {
 // it, without reading it.
 std::string data_change(const AnalysisState& s, const Dialog& dialog, const DataSetScan& scan) {
   const FitRecord& f = s.fitted;
-  const auto points = [](int n) { return std::to_string(n) + (n == 1 ? " point" : " points"); };
   if (scan.points != f.ndata)
     return "but the Data Set now holds " + points(scan.points) + " and they were made on " + points(f.ndata) +
            ". Run Estimate Parameters again.";
